@@ -1,0 +1,63 @@
+// The Host: the machine's only door to the outside world. A window host, a headless host (and
+// later a browser host) implement it. It knows no threads, no SDL types and no files, so that any
+// platform can provide it.
+//
+// Order of calls: the machine reports the cost of each operation through spend(); everything the
+// outside world does (time passing, pointer moves, keys, the end of the program) becomes visible
+// to the machine only across a spend() call.
+#pragma once
+
+#include "platform/display.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace pip {
+
+struct PointerState {
+    int x = 0;
+    int y = 0;
+    int buttons = 0; // bit 0 left, bit 1 right, bit 2 middle
+};
+
+// One entry of the keyboard's type-ahead buffer: a character, or character 0 and a PC scan code.
+struct KeyStroke {
+    std::uint8_t character = 0;
+    std::uint8_t scan_code = 0;
+};
+
+class Host {
+  public:
+    virtual ~Host() = default;
+
+    // The time of day in seconds since midnight, in [0, 86400).
+    virtual double clock_seconds() = 0;
+
+    // The machine's last operation cost this much time at the period pace. A window host sleeps
+    // it off and presents frames meanwhile; a headless host advances its virtual clock.
+    virtual void spend(double seconds, const Display& display) = 0;
+
+    // The pointer, as a mouse driver would report it.
+    virtual bool mouse_installed() = 0;
+    virtual PointerState pointer() = 0;
+    virtual void warp_pointer(int x, int y) = 0;
+    virtual void set_pointer_limits(int min_x, int max_x, int min_y, int max_y) = 0;
+    virtual void set_pointer_visible(bool visible) = 0;
+
+    // The next key typed since the last call, if any.
+    virtual std::optional<KeyStroke> next_key() = 0;
+
+    // Queue a tone of frequency_hz for sound_s seconds followed by silence_s seconds of silence,
+    // after everything queued before; frequency 0 is a rest. No sound device means silence.
+    virtual void queue_tone(double frequency_hz, double sound_s, double silence_s) = 0;
+    // How much of the queued sound is still to play, in seconds from now.
+    virtual double sound_queued_seconds() = 0;
+
+    // The outside world asks the program to end (window closed, SIGTERM, end of a script).
+    virtual bool end_requested() = 0;
+
+    // The program has ended through its closing screen; display holds the final text screen.
+    virtual void program_ended(const Display& display) = 0;
+};
+
+} // namespace pip

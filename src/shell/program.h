@@ -1,0 +1,53 @@
+// One run of the colouring book: the machine, the mouse glue and the shared state that the
+// shell, the colouring tools, the countdown and the arrow drawing read and write. Every run and
+// every test builds its own; nothing lives in globals.
+#pragma once
+
+#include "input/mouse.h"
+#include "platform/machine.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pip {
+
+using Tile = std::vector<std::uint8_t>;
+
+constexpr int swatch_rows = 6;
+constexpr int swatch_columns = 7;
+
+struct SharedState {
+    std::int16_t current_page = 1;
+    std::int16_t picture_number = 0;
+    std::int16_t arrow_mode = 0;
+
+    Tile current_fill;
+    // Indexed [row - 1][column - 1].
+    std::array<std::array<Tile, swatch_columns>, swatch_rows> swatch_tiles;
+    std::string fill_set_label;
+
+    std::string dialog_title;
+    std::int16_t dialog_colour = 0;
+
+    bool timer_on = false;
+    std::int16_t timer_minutes = 0;
+    std::int16_t end_minute = 0;
+    std::int16_t last_minute = 0;
+
+    std::int16_t pointer_x = 0;
+    std::int16_t pointer_y = 0;
+    std::int16_t button_state = 0;
+    std::int16_t mouse_present = 0;
+};
+
+struct Program {
+    explicit Program(Host& host) : machine(host), mouse(machine) {}
+
+    Machine machine;
+    Mouse mouse;
+    SharedState state;
+};
+
+} // namespace pip

@@ -1,0 +1,14 @@
+// The animated title sequence that opens the program.
+#pragma once
+
+#include "platform/machine.h"
+
+#include <cstdint>
+
+namespace pip {
+
+void show_title_sequence(Machine& machine);
+void cycle_maker_name(Machine& machine);
+void pause_seconds(Machine& machine, const std::int16_t& seconds);
+
+} // namespace pip

@@ -1,0 +1,68 @@
+// A Host for unit tests: a virtual clock that only spend() advances, a pointer and keys the test
+// sets, and a log of queued tones.
+#pragma once
+
+#include "platform/host.h"
+
+#include <cmath>
+#include <deque>
+#include <vector>
+
+namespace pip {
+
+struct QueuedTone {
+    double start_s;
+    double frequency_hz;
+    double sound_s;
+};
+
+class TestHost : public Host {
+  public:
+    double clock = 12 * 3600.0;
+    PointerState state;
+    bool mouse = true;
+    bool pointer_visible = false;
+    int min_x = 0, max_x = 639, min_y = 0, max_y = 349;
+    std::deque<KeyStroke> keys;
+    std::vector<QueuedTone> tones;
+    double sound_end = 0.0; // clock value at which queued sound ends
+    bool end = false;
+    double spent = 0.0;
+
+    double clock_seconds() override { return clock; }
+    void spend(double seconds, const Display&) override {
+        spent += seconds;
+        clock = std::fmod(clock + seconds, 86400.0);
+    }
+    bool mouse_installed() override { return mouse; }
+    PointerState pointer() override { return state; }
+    void warp_pointer(int x, int y) override {
+        state.x = x < min_x ? min_x : x > max_x ? max_x : x;
+        state.y = y < min_y ? min_y : y > max_y ? max_y : y;
+    }
+    void set_pointer_limits(int x0, int x1, int y0, int y1) override {
+        min_x = x0, max_x = x1, min_y = y0, max_y = y1;
+    }
+    void set_pointer_visible(bool visible) override { pointer_visible = visible; }
+    std::optional<KeyStroke> next_key() override {
+        if (keys.empty()) {
+            return std::nullopt;
+        }
+        KeyStroke k = keys.front();
+        keys.pop_front();
+        return k;
+    }
+    void queue_tone(double frequency_hz, double sound_s, double silence_s) override {
+        const double start = sound_end > clock ? sound_end : clock;
+        tones.push_back({start, frequency_hz, sound_s});
+        sound_end = start + sound_s + silence_s;
+    }
+    double sound_queued_seconds() override { return sound_end > clock ? sound_end - clock : 0.0; }
+    bool end_requested() override { return end; }
+    void program_ended(const Display&) override {}
+
+    void type(char c) { keys.push_back({static_cast<std::uint8_t>(c), 0}); }
+    void type_scan(int scan) { keys.push_back({0, static_cast<std::uint8_t>(scan)}); }
+};
+
+} // namespace pip
