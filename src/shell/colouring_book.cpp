@@ -1,25 +1,28 @@
 #include "shell/colouring_book.h"
 
-#include "title/title.h"
+#include "shell/loops.h"
+#include "shell/start_up.h"
 
 namespace pip {
 
-// The minimal start-up that runs until the shell lands: graphics mode, text grid, the mouse
-// prepared, and a polling loop.
 void run_colouring_book(Program& program) {
-    Machine& m = program.machine;
-    m.set_screen_mode(ScreenMode::graphics);
-    m.set_text_grid(80, 43);
-    m.clear_screen();
-    show_title_sequence(m);
-    program.mouse.mouse_reset(program.state.mouse_present);
-    program.mouse.mouse_set_speed(10);
-    program.mouse.mouse_limit_cells(1, 1, 41, 80);
-    program.mouse.mouse_show();
-    for (;;) {
-        auto& s = program.state;
-        s.button_state = 0;
-        program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
+    program.mouse.break_hook(0); // Ctrl-Break and Ctrl-C are ignored for the whole run
+    start_up(program);
+    Loop loop = Loop::chooser;
+    while (loop != Loop::ended) {
+        switch (loop) {
+        case Loop::chooser:
+            loop = chooser_loop(program);
+            break;
+        case Loop::picture:
+            loop = picture_loop(program);
+            break;
+        case Loop::arrow_picture:
+            loop = arrow_picture_loop(program);
+            break;
+        case Loop::ended:
+            break;
+        }
     }
 }
 

@@ -1,0 +1,56 @@
+#include "shell/closing.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace pip {
+
+namespace {
+
+struct NoticeLine {
+    int row;
+    int column;
+    std::optional<int> foreground; // absent: the colours of the line before
+    std::optional<int> background;
+    std::string_view text;
+};
+
+// A foreground above 15 is the colour 16 lower, blinking.
+constexpr int blinking_light_green = 26;
+
+constexpr std::array<NoticeLine, 14> notice = {{
+    {2, 31, 14, 4, "  Thank you for colouring!  "},
+    {4, 31, 1, 7, "  PIPPALOO COLORS  "},
+    {7, 20, 6, 0, "Every picture you coloured today was your very own."},
+    {10, 20, 11, 0, "Nothing is kept, so next time every picture is"},
+    {11, 20, {}, {}, "fresh again and waiting for your colours."},
+    {13, 27, 14, 0, "Stay "},
+    {13, 32, blinking_light_green, 0, "HAPPY"},
+    {13, 37, 14, 0, " and come back soon!"},
+    {17, 23, 15, 0, "Grown-ups: no files, no settings, nothing"},
+    {18, 23, 15, 0, "to tidy away. Just start the book again."},
+    {20, 28, 12, 0, "Tips for next time:"},
+    {21, 28, {}, {}, " Click a crayon, then inside a shape."},
+    {22, 28, {}, {}, " Click Colors for a new box of crayons."},
+    {23, 28, {}, {}, " Click the S for a light show. Bye-bye!"},
+}};
+
+} // namespace
+
+void show_closing_screen(Program& program) {
+    Machine& m = program.machine;
+    program.mouse.mouse_hide();
+    m.clear_screen();
+    m.set_screen_mode(ScreenMode::text);
+    m.set_text_grid(80, 25);
+    for (const NoticeLine& line : notice) {
+        if (line.foreground) {
+            m.set_colours(line.foreground, line.background);
+        }
+        m.move_text_cursor(line.row, line.column);
+        m.print_text(line.text);
+    }
+}
+
+} // namespace pip

@@ -1,0 +1,242 @@
+#include "shell/loops.h"
+
+#include "arrow_draw/arrow_draw.h"
+#include "colouring/palette.h"
+#include "colouring/palette_show.h"
+#include "countdown/countdown.h"
+#include "pictures/pictures.h"
+#include "shell/buttons.h"
+#include "shell/closing.h"
+#include "shell/dialog.h"
+#include "shell/frames.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace pip {
+
+namespace {
+
+struct Range {
+    int low, high;
+    bool holds(int v) const { return v >= low && v <= high; }
+};
+
+constexpr Range drawing_area_y{29, 300};
+constexpr Range drawing_area_x{16, 499};
+
+constexpr Range chooser_buttons_y{309, 320};
+constexpr Range chooser_quit_x{18, 62};
+constexpr Range page_button_x{437, 503};
+constexpr Range countdown_box_x{540, 620};
+
+constexpr Range top_bar_y{3, 20};
+constexpr Range corner_box_x{4, 20};
+constexpr Range palette_header_x{535, 609};
+constexpr Range palette_column_x{509, 628};
+constexpr Range picture_buttons_y{317, 332};
+constexpr Range clear_x{149, 194};
+constexpr Range quit_x{18, 62};
+constexpr Range new_picture_x{228, 343};
+
+// The chooser cells' pick rectangles, the same on both pages.
+constexpr std::array<Range, 3> cell_rows = {{{53, 117}, {132, 197}, {212, 276}}};
+constexpr std::array<Range, 5> cell_columns = {
+    {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}}};
+constexpr int arrow_cell = 15;
+
+enum class PictureKind { outline, arrow };
+
+// One pointer sample with the button state cleared first, as every pass takes it.
+void read_pointer(Program& program) {
+    SharedState& s = program.state;
+    s.button_state = 0;
+    program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
+}
+
+std::optional<int> chooser_cell_at(int x, int y) {
+    for (std::size_t row = 0; row < cell_rows.size(); ++row) {
+        if (!cell_rows[row].holds(y)) {
+            continue;
+        }
+        for (std::size_t column = 0; column < cell_columns.size(); ++column) {
+            if (cell_columns[column].holds(x)) {
+                return static_cast<int>(row * cell_columns.size() + column + 1);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool on_page_two(const SharedState& s) {
+    return s.current_page == 2;
+}
+
+void draw_current_picture(Program& program) {
+    if (on_page_two(program.state)) {
+        draw_page_two_picture(program.machine, program.state.picture_number);
+    } else {
+        draw_page_one_picture(program.machine, program.state.picture_number);
+    }
+}
+
+// The blank framed chooser cells and the thumbnails of current_page.
+void draw_chooser_screen(Program& program) {
+    clear_drawing_area(program.machine);
+    draw_chooser_frames(program.machine);
+    draw_chooser_page(program.machine, program.state.current_page);
+}
+
+// The drawing area becomes the single-framed blank sheet of arrow drawing mode.
+Loop arrow_entry(Program& program) {
+    program.mouse.mouse_hide();
+    blank_cells(program.machine, 4, 37, 2, 62); // the frame's bottom row stays
+    program.state.arrow_mode = 1;
+    draw_framed_box(program.machine, 4, 38, 2, 60, 7, single_line);
+    run_arrow_drawing(program);
+    program.mouse.mouse_show();
+    return Loop::arrow_picture;
+}
+
+// Follows the pointer, buttons or not, until it lies in a cell, and takes that cell.
+Loop chooser_pick(Program& program) {
+    SharedState& s = program.state;
+    std::optional<int> cell;
+    while (!cell) {
+        program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
+        cell = chooser_cell_at(s.pointer_x, s.pointer_y);
+    }
+    if (!on_page_two(s) && *cell == arrow_cell) {
+        return arrow_entry(program);
+    }
+    s.picture_number = static_cast<std::int16_t>(*cell);
+    program.mouse.mouse_hide();
+    clear_drawing_area(program.machine);
+    draw_current_picture(program);
+    program.mouse.mouse_show();
+    return Loop::picture;
+}
+
+void switch_page(Program& program) {
+    press_button(program, Button::page);
+    program.state.current_page = program.state.current_page == 1 ? 2 : 1;
+    program.mouse.mouse_hide();
+    draw_chooser_screen(program);
+    program.mouse.mouse_show();
+}
+
+void set_countdown_minutes(Program& program) {
+    Machine& m = program.machine;
+    set_countdown(program);
+    program.mouse.mouse_hide();
+    m.set_colours(13);
+    m.move_text_cursor(40, 71);
+    m.print_number(program.state.timer_minutes);
+    program.mouse.mouse_show();
+}
+
+Answer ask(Program& program, std::string_view title, int colour) {
+    program.state.dialog_colour = static_cast<std::int16_t>(colour);
+    program.state.dialog_title = title;
+    return confirm(program);
+}
+
+void quit(Program& program) {
+    press_button(program, Button::quit);
+    show_closing_screen(program);
+}
+
+Loop picture_passes(Program& program, PictureKind kind) {
+    SharedState& s = program.state;
+    const bool outline = kind == PictureKind::outline;
+    for (;;) {
+        read_pointer(program);
+        if (s.button_state == 1) {
+            const int x = s.pointer_x;
+            const int y = s.pointer_y;
+            if (top_bar_y.holds(y)) {
+                if (corner_box_x.holds(x)) {
+                    run_palette_show(program);
+                } else if (outline && palette_header_x.holds(x)) {
+                    toggle_fill_set(program);
+                }
+            } else if (drawing_area_y.holds(y)) {
+                if (drawing_area_x.holds(x)) {
+                    fill_at_pointer(program, x, y);
+                } else if (palette_column_x.holds(x)) {
+                    select_swatch(program);
+                }
+            } else if (picture_buttons_y.holds(y)) {
+                if (outline && clear_x.holds(x)) {
+                    if (ask(program, "Clear  Picture", 11) == Answer::no) {
+                        continue;
+                    }
+                    program.mouse.mouse_hide();
+                    press_button(program, Button::clear);
+                    clear_drawing_area(program.machine);
+                    draw_current_picture(program);
+                    program.mouse.mouse_show();
+                } else if (quit_x.holds(x)) {
+                    if (ask(program, " EXIT PROGRAM ", 12) == Answer::no) {
+                        continue;
+                    }
+                    quit(program);
+                    return Loop::ended;
+                } else if (new_picture_x.holds(x)) {
+                    if (ask(program, " New  Picture ", 10) == Answer::no) {
+                        continue;
+                    }
+                    program.mouse.mouse_hide();
+                    press_button(program, Button::new_picture);
+                    draw_chooser_screen(program);
+                    program.mouse.mouse_show();
+                    s.arrow_mode = 0; // only the arrow picture loop had it set
+                    return Loop::chooser;
+                }
+            }
+        }
+        check_countdown(program);
+    }
+}
+
+} // namespace
+
+Loop chooser_loop(Program& program) {
+    SharedState& s = program.state;
+    for (;;) {
+        read_pointer(program);
+        if (s.button_state == 1) {
+            const int x = s.pointer_x;
+            const int y = s.pointer_y;
+            if (drawing_area_y.holds(y)) {
+                if (drawing_area_x.holds(x)) {
+                    return chooser_pick(program);
+                }
+            } else if (chooser_buttons_y.holds(y)) {
+                if (chooser_quit_x.holds(x)) {
+                    quit(program); // no question asked on a chooser page
+                    return Loop::ended;
+                }
+                if (page_button_x.holds(x)) {
+                    switch_page(program);
+                    continue; // straight on, without the countdown check
+                }
+                if (countdown_box_x.holds(x)) {
+                    set_countdown_minutes(program);
+                }
+            }
+        }
+        check_countdown(program);
+    }
+}
+
+Loop picture_loop(Program& program) {
+    return picture_passes(program, PictureKind::outline);
+}
+
+Loop arrow_picture_loop(Program& program) {
+    return picture_passes(program, PictureKind::arrow);
+}
+
+} // namespace pip
