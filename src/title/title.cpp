@@ -82,15 +82,14 @@ void show_emblem(Machine& machine) {
     machine.draw_path("e4 f4 e4 f4 e4");
 }
 
-// Rows 1-41 blanked from the top down by rows of full blocks in colour 0.
+} // namespace
+
 void blank_title_rows(Machine& machine) {
     const std::string full_blocks(80, static_cast<char>(219));
     for (int row = 1; row <= 41; ++row) {
         print_at(machine, row, 1, 0, full_blocks);
     }
 }
-
-} // namespace
 
 void save_black_block(Machine& machine, ImageBuffer& block) {
     machine.save_rectangle(10, 10, 245, 76, block);

@@ -20,4 +20,7 @@ void draw_logo(Machine& machine);
 // with the black block, leaving x 18-253, y 170-236 black. The final clean copy is not put.
 void fly_in_logo(Machine& machine, ImageBuffer& logo, const ImageBuffer& block);
 
+// Blanks rows 1-41 from the top down with rows of full blocks in colour 0; rows 42 and 43 stay.
+void blank_title_rows(Machine& machine);
+
 } // namespace pip
