@@ -57,6 +57,34 @@ TEST(Font, FrameCharactersAreExactlyTheirLines) {
     }
 }
 
+TEST(Font, PrintableCodesHaveInkAndOthersAreBlank) {
+    const std::string drawn_above_ascii = "\xB3\xBA\xBB\xBC\xBF\xC0\xC4\xC8\xC9\xCD\xD9\xDA\xDB";
+    for (int code = 0; code < 256; ++code) {
+        const Glyph& g = glyph(static_cast<std::uint8_t>(code));
+        const bool blank = g == Glyph{};
+        const bool drawn = (code > 32 && code < 127) ||
+                           drawn_above_ascii.find(static_cast<char>(code)) != std::string::npos;
+        EXPECT_EQ(blank, !drawn) << "code " << code;
+    }
+}
+
+// Text on the screen reads well only if glyphs keep clear of their neighbours: the right-hand
+// column stays blank, and the bottom row is left to the descenders (and to the comma and the
+// underscore, which sit low on purpose).
+TEST(Font, GlyphsLeaveRoomForTheirNeighbours) {
+    const std::string low = "gjpqy,_";
+    for (int code = 33; code < 127; ++code) {
+        const Glyph& g = glyph(static_cast<std::uint8_t>(code));
+        const auto ch = static_cast<char>(code);
+        bool right_column = false;
+        for (int row = 0; row < 8; ++row) {
+            right_column = right_column || ink(g, 7, row);
+        }
+        EXPECT_EQ(right_column, ch == '_') << ch;
+        EXPECT_EQ(g[7] != 0, low.find(ch) != std::string::npos) << ch;
+    }
+}
+
 // A frame as the screen's framed boxes print it: corners and horizontals on the top and bottom
 // rows, a vertical at each side of the rows between.
 void print_frame(Machine& m, int top, int bottom, int left, int width, bool double_line) {
