@@ -81,7 +81,7 @@ void Machine::text_line_end() {
 void Machine::clear_screen() {
     if (display_.mode == ScreenMode::text) {
         display_.text.fill(TextCell{' ', 0x07});
-    } else {
+    } else if (clip_area_.x1 <= clip_area_.x2) { // a clip wholly off the page clears nothing
         for (int y = clip_area_.y1; y <= clip_area_.y2; ++y) {
             std::uint8_t* line = &display_.pages[0][static_cast<std::size_t>(y * page_width)];
             std::fill(line + clip_area_.x1, line + clip_area_.x2 + 1, std::uint8_t{0});
