@@ -26,6 +26,7 @@ void Machine::set_screen_mode(ScreenMode mode) {
     display_.text.fill(TextCell{});
     display_.palette = default_palette;
     clear_clip_rectangle();
+    text_columns_ = text_mode_columns;
     text_rows_ = mode == ScreenMode::text ? text_mode_rows : 25;
     cursor_row_ = 1;
     cursor_column_ = 1;
