@@ -1,13 +1,126 @@
 #include "host/headless/headless_main.h"
 
+#include "host/headless/headless_host.h"
+#include "host/headless/outputs.h"
+#include "host/headless/script.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
 
 namespace pip {
 
-// Placeholder until the headless runner lands.
-int headless_main(int, char**) {
-    std::fprintf(stderr, "pippaloo: the headless runner is not built yet\n");
-    return 2;
+namespace {
+
+constexpr int status_failure = 1;
+constexpr int status_bad_input = 2;
+
+struct HeadlessCommandLine {
+    std::string script;
+    std::optional<std::string> tones;
+    HeadlessOptions options;
+};
+
+int usage_error(const std::string& message) {
+    std::fprintf(stderr, "pippaloo: %s (see pippaloo --help)\n", message.c_str());
+    return status_bad_input;
+}
+
+std::optional<std::string> read_script(const std::string& name) {
+    std::ostringstream text;
+    if (name == "-") {
+        text << std::cin.rdbuf();
+        return text.str();
+    }
+    std::ifstream file(name, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    text << file.rdbuf();
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+int run_script(const HeadlessCommandLine& command) {
+    const auto text = read_script(command.script);
+    if (!text) {
+        std::fprintf(stderr, "pippaloo: cannot read %s: %s\n", command.script.c_str(),
+                     std::strerror(errno));
+        return status_failure;
+    }
+    const auto parsed = parse_script(*text);
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        std::fprintf(stderr, "%s:%d: %s\n", command.script.c_str(), error->line,
+                     error->message.c_str());
+        return status_bad_input;
+    }
+    std::FILE* tones = nullptr;
+    if (command.tones) {
+        tones = std::fopen(command.tones->c_str(), "wb");
+        if (tones == nullptr) {
+            std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", command.tones->c_str(),
+                         std::strerror(errno));
+            return status_failure;
+        }
+    }
+    FileSink sink(command.script, tones, stdout);
+    int status = status_failure;
+    try {
+        status = run_headless(std::get<Script>(parsed), command.options, sink);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pippaloo: %s\n", e.what());
+    }
+    if (tones != nullptr && std::fclose(tones) != 0) {
+        std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", command.tones->c_str(),
+                     std::strerror(errno));
+        status = status_failure;
+    }
+    return status;
+}
+
+} // namespace
+
+int headless_main(int argc, char** argv) {
+    HeadlessCommandLine command;
+    std::optional<std::string> script;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        const bool takes_value = option == "--headless" || option == "--clock" ||
+                                 option == "--tones" || option == "--gallery";
+        if (takes_value && i + 1 >= argc) {
+            return usage_error(std::string(option) + " needs a value");
+        }
+        if (option == "--headless") {
+            script = argv[++i];
+        } else if (option == "--clock") {
+            const auto clock = parse_clock(argv[++i]);
+            if (!clock) {
+                return usage_error(std::string("bad --clock '") + argv[i] + "', expected HH:MM:SS");
+            }
+            command.options.clock_s = *clock;
+        } else if (option == "--tones") {
+            command.tones = argv[++i];
+        } else if (option == "--no-mouse") {
+            command.options.mouse = false;
+        } else {
+            return usage_error("unknown option '" + std::string(option) + "'");
+        }
+    }
+    if (!script) {
+        return usage_error("--headless needs a script");
+    }
+    command.script = *script;
+    return run_script(command);
 }
 
 } // namespace pip

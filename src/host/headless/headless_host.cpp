@@ -1,0 +1,194 @@
+#include "host/headless/headless_host.h"
+
+#include "shell/colouring_book.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace pip {
+
+namespace {
+
+// A cost the machine could not have meant (negative, not a number) passes no time.
+double sane(double seconds) {
+    return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
+}
+
+// The UTF-8 text of a text-mode character code, as our font shows it.
+std::string_view character_text(std::uint8_t code) {
+    switch (code) {
+    case 179:
+        return "\u2502";
+    case 186:
+        return "\u2551";
+    case 187:
+        return "\u2557";
+    case 188:
+        return "\u255D";
+    case 191:
+        return "\u2510";
+    case 192:
+        return "\u2514";
+    case 196:
+        return "\u2500";
+    case 200:
+        return "\u255A";
+    case 201:
+        return "\u2554";
+    case 205:
+        return "\u2550";
+    case 217:
+        return "\u2518";
+    case 218:
+        return "\u250C";
+    case 219:
+        return "\u2588";
+    default:
+        break;
+    }
+    return " ";
+}
+
+} // namespace
+
+std::string text_screen(const Display& display) {
+    std::string out;
+    for (int row = 0; row < text_mode_rows; ++row) {
+        std::string line;
+        for (int column = 0; column < text_mode_columns; ++column) {
+            const std::uint8_t code =
+                display.text[static_cast<std::size_t>(row * text_mode_columns + column)].code;
+            if (code >= 32 && code <= 126) {
+                line += static_cast<char>(code);
+            } else {
+                line += character_text(code);
+            }
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line;
+        out += '\n';
+    }
+    return out;
+}
+
+HeadlessHost::HeadlessHost(const Script& script, const HeadlessOptions& options, HeadlessSink& sink)
+    : script_(script), options_(options), sink_(sink) {}
+
+double HeadlessHost::clock_at(double elapsed_s) const {
+    const double t = std::fmod(options_.clock_s + elapsed_s, seconds_per_day);
+    return t < 0.0 ? t + seconds_per_day : t;
+}
+
+double HeadlessHost::clock_seconds() {
+    return clock_at(elapsed_s_);
+}
+
+void HeadlessHost::spend(double seconds, const Display& display) {
+    elapsed_s_ += sane(seconds);
+    while (next_event_ < script_.events.size() && !closed_ && !failed_ &&
+           script_.events[next_event_].at_s <= elapsed_s_) {
+        apply(script_.events[next_event_], display);
+        ++next_event_;
+    }
+    key_due_ = true;
+}
+
+void HeadlessHost::apply(const ScriptEvent& event, const Display& display) {
+    switch (event.kind) {
+    case EventKind::move:
+        warp_pointer(event.x, event.y);
+        break;
+    case EventKind::press:
+        pointer_.buttons |= event.buttons;
+        break;
+    case EventKind::release:
+        pointer_.buttons = 0;
+        break;
+    case EventKind::keys:
+        typed_.insert(typed_.end(), event.keys.begin(), event.keys.end());
+        break;
+    case EventKind::shot:
+        failed_ = !sink_.shot(event, display);
+        break;
+    case EventKind::dump:
+        failed_ = !sink_.dump(event, display);
+        break;
+    case EventKind::close:
+        closed_ = true;
+        break;
+    }
+}
+
+void HeadlessHost::warp_pointer(int x, int y) {
+    pointer_.x = std::clamp(x, min_x_, max_x_);
+    pointer_.y = std::clamp(y, min_y_, max_y_);
+}
+
+void HeadlessHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
+    // Like the driver, take the bounds in either order and bring the pointer inside them.
+    min_x_ = std::min(min_x, max_x);
+    max_x_ = std::max(min_x, max_x);
+    min_y_ = std::min(min_y, max_y);
+    max_y_ = std::max(min_y, max_y);
+    warp_pointer(pointer_.x, pointer_.y);
+}
+
+std::optional<KeyStroke> HeadlessHost::next_key() {
+    if (!key_due_ || typed_.empty()) {
+        return std::nullopt;
+    }
+    key_due_ = false;
+    const KeyStroke key = typed_.front();
+    typed_.pop_front();
+    return key;
+}
+
+void HeadlessHost::queue_tone(double frequency_hz, double sound_s, double silence_s) {
+    sound_s = sane(sound_s);
+    silence_s = sane(silence_s);
+    const bool rest = !(std::isfinite(frequency_hz) && frequency_hz > 0.0);
+    const double start_s = std::max(elapsed_s_, sound_end_s_);
+    const ToneItem item{clock_at(start_s), rest ? 0.0 : frequency_hz,
+                        rest ? sound_s + silence_s : sound_s};
+    if (!sink_.tone(item)) {
+        failed_ = true;
+    }
+    sound_end_s_ = start_s + sound_s + silence_s;
+}
+
+double HeadlessHost::sound_queued_seconds() {
+    return std::max(0.0, sound_end_s_ - elapsed_s_);
+}
+
+bool HeadlessHost::end_requested() {
+    const bool script_done = next_event_ == script_.events.size() && elapsed_s_ >= script_.length_s;
+    return closed_ || failed_ || script_done;
+}
+
+void HeadlessHost::program_ended(const Display& display) {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    sink_.program_ended(text_screen(display));
+}
+
+int run_headless(const Script& script, const HeadlessOptions& options, HeadlessSink& sink,
+                 Display* final_display) {
+    HeadlessHost host(script, options, sink);
+    // A Program holds both pages and more: too big for a thread's stack.
+    auto program = std::make_unique<Program>(host);
+    try {
+        run_colouring_book(*program);
+        host.program_ended(program->machine.display());
+    } catch (const EndRequested&) {
+        // The script is over or asked to close: a normal end.
+    }
+    if (final_display != nullptr) {
+        *final_display = program->machine.display();
+    }
+    return host.failed() ? 1 : 0;
+}
+
+} // namespace pip

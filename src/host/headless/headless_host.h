@@ -1,0 +1,107 @@
+// The headless host: the Host of `pippaloo --headless`, driven by a script instead of a person.
+//
+// Its clock is virtual: seconds since midnight from a starting time, moved on only by spend()
+// and wrapping at midnight. Each spend() first advances the clock, then applies every script
+// event that has come due (a spend may cover several), then lets one typed key through, so a
+// line of typing reaches the program a key per machine operation, as from a quick typist.
+// The run is over (end_requested) on `close`, once the whole script has run, or when a file
+// could not be written. Whatever the run produces (shots, dumps, tones, the final text screen)
+// goes to a HeadlessSink: files for the command line, memory for tests.
+#pragma once
+
+#include "host/headless/script.h"
+#include "platform/host.h"
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+namespace pip {
+
+constexpr double seconds_per_day = 86400.0;
+
+struct HeadlessOptions {
+    double clock_s = 12 * 3600.0; // the virtual clock at the start
+    bool mouse = true;            // false: as if no mouse driver answered
+};
+
+// One sound item as scheduled: a note's sounding part, or a rest's whole length at frequency 0.
+struct ToneItem {
+    double start_s = 0.0; // seconds since midnight on the virtual clock
+    double frequency_hz = 0.0;
+    double duration_s = 0.0;
+};
+
+// Receives what a run produces. The bool results say whether it could be kept; a false ends the
+// run with status 1 (the sink has said why).
+class HeadlessSink {
+  public:
+    virtual ~HeadlessSink() = default;
+    virtual bool shot(const ScriptEvent& event, const Display& display) = 0;
+    virtual bool dump(const ScriptEvent& event, const Display& display) = 0;
+    virtual bool tone(const ToneItem& tone) = 0;
+    // The program ended through its closing screen; text is the screen as text_screen gives it.
+    virtual void program_ended(std::string_view text) = 0;
+};
+
+// The 80x25 text screen as lines of text, one a row, each ending in a newline, trailing blanks
+// cut. The frame characters become their Unicode box-drawing equivalents (UTF-8); codes our
+// font shows blank become blanks.
+std::string text_screen(const Display& display);
+
+class HeadlessHost : public Host {
+  public:
+    HeadlessHost(const Script& script, const HeadlessOptions& options, HeadlessSink& sink);
+
+    double clock_seconds() override;
+    void spend(double seconds, const Display& display) override;
+
+    bool mouse_installed() override { return options_.mouse; }
+    PointerState pointer() override { return pointer_; }
+    void warp_pointer(int x, int y) override;
+    void set_pointer_limits(int min_x, int max_x, int min_y, int max_y) override;
+    void set_pointer_visible(bool visible) override { pointer_visible_ = visible; }
+
+    std::optional<KeyStroke> next_key() override;
+
+    void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
+    double sound_queued_seconds() override;
+
+    bool end_requested() override;
+    void program_ended(const Display& display) override;
+
+    bool pointer_visible() const { return pointer_visible_; }
+    bool failed() const { return failed_; }
+    bool ended() const { return ended_; }
+    double elapsed_seconds() const { return elapsed_s_; }
+
+  private:
+    void apply(const ScriptEvent& event, const Display& display);
+    double clock_at(double elapsed_s) const;
+
+    const Script& script_;
+    HeadlessOptions options_;
+    HeadlessSink& sink_;
+    std::size_t next_event_ = 0;
+    double elapsed_s_ = 0.0; // since the start, not wrapped
+    PointerState pointer_{};
+    int min_x_ = 0;
+    int max_x_ = page_width - 1;
+    int min_y_ = 0;
+    int max_y_ = page_height - 1;
+    bool pointer_visible_ = false;
+    std::deque<KeyStroke> typed_;
+    bool key_due_ = false;     // one typed key may go through until the next spend
+    double sound_end_s_ = 0.0; // elapsed time at which the queued sound ends
+    bool closed_ = false;
+    bool failed_ = false;
+    bool ended_ = false;
+};
+
+// Runs the colouring book on a HeadlessHost until the script, or the program, ends, and copies
+// the last display to final_display when one is given. Returns the exit status: 0, or 1 when
+// the sink could not keep something.
+int run_headless(const Script& script, const HeadlessOptions& options, HeadlessSink& sink,
+                 Display* final_display = nullptr);
+
+} // namespace pip

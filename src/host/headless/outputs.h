@@ -1,0 +1,47 @@
+// The files a headless run writes: PNG shots, attribute dumps, the tone log, and the text screen
+// on standard output. Every writer is deterministic: the same display gives the same bytes.
+#pragma once
+
+#include "host/headless/headless_host.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace pip {
+
+// What a shot shows: render_frame of the display, 640x350 0xRRGGBB pixels, no pointer.
+std::vector<std::uint32_t> shot_pixels(const Display& display);
+
+// 350 lines of 640 lower-case hexadecimal digits, the attributes of page 0 or 1.
+std::string dump_text(const Display& display, int page);
+
+// A tone log line: "START FREQ DURATION" as "%.3f %.0f %.3f" and a newline.
+std::string tone_line(const ToneItem& tone);
+
+// An 8-bit RGB PNG with no time stamp or other varying chunk. On failure, error says why.
+bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
+               int height, std::string& error);
+
+// Writes every file a script asks for; messages go to standard error as "SCRIPT:LINE: ...".
+class FileSink : public HeadlessSink {
+  public:
+    // tones: the open tone log, or null for none. out: where the final text screen goes.
+    FileSink(std::string script_name, std::FILE* tones, std::FILE* out);
+
+    bool shot(const ScriptEvent& event, const Display& display) override;
+    bool dump(const ScriptEvent& event, const Display& display) override;
+    bool tone(const ToneItem& tone) override;
+    void program_ended(std::string_view text) override;
+
+  private:
+    bool report(const ScriptEvent& event, const std::string& error);
+
+    std::string script_name_;
+    std::FILE* tones_;
+    std::FILE* out_;
+};
+
+} // namespace pip

@@ -1,0 +1,402 @@
+#include "host/headless/script.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <utility>
+
+namespace pip {
+
+namespace {
+
+constexpr double click_release_s = 0.1; // how long a click's release lasts before the next line
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// A '#' that begins a word starts a comment; one inside a word ("C#", "a#1.png") does not.
+std::string_view strip_comment(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || is_blank(line[i - 1]))) {
+            return line.substr(0, i);
+        }
+    }
+    return line;
+}
+
+std::vector<std::string_view> split_words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && is_blank(line[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < line.size() && !is_blank(line[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(line.substr(start, i - start));
+        }
+    }
+    return words;
+}
+
+// What follows the command word, without the blanks around it.
+std::string_view rest_after_command(std::string_view line) {
+    std::size_t i = 0;
+    while (i < line.size() && is_blank(line[i])) {
+        ++i;
+    }
+    while (i < line.size() && !is_blank(line[i])) {
+        ++i;
+    }
+    while (i < line.size() && is_blank(line[i])) {
+        ++i;
+    }
+    std::size_t end = line.size();
+    while (end > i && is_blank(line[end - 1])) {
+        --end;
+    }
+    return line.substr(i, end - i);
+}
+
+std::optional<int> parse_int(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Seconds as plain decimals ("2", "0.25", ".5"): no sign, no exponent, so never negative or
+// infinite.
+std::optional<double> parse_seconds(std::string_view text) {
+    const bool digits_and_one_point =
+        std::all_of(
+            text.begin(), text.end(),
+            [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '.'; }) &&
+        std::count(text.begin(), text.end(), '.') <= 1 &&
+        std::any_of(text.begin(), text.end(),
+                    [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    if (!digits_and_one_point) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+struct NamedKey {
+    std::string_view name;
+    KeyStroke stroke;
+};
+
+constexpr KeyStroke scan(int code) {
+    return {0, static_cast<std::uint8_t>(code)};
+}
+
+constexpr std::array<NamedKey, 27> named_keys = {{
+    {"space", {' ', 0}},   {"enter", {13, 0}}, {"esc", {27, 0}},   {"tab", {9, 0}},
+    {"backspace", {8, 0}}, {"up", scan(72)},   {"down", scan(80)}, {"left", scan(75)},
+    {"right", scan(77)},   {"home", scan(71)}, {"end", scan(79)},  {"pgup", scan(73)},
+    {"pgdn", scan(81)},    {"ins", scan(82)},  {"del", scan(83)},  {"f1", scan(59)},
+    {"f2", scan(60)},      {"f3", scan(61)},   {"f4", scan(62)},   {"f5", scan(63)},
+    {"f6", scan(64)},      {"f7", scan(65)},   {"f8", scan(66)},   {"f9", scan(67)},
+    {"f10", scan(68)},     {"f11", scan(133)}, {"f12", scan(134)},
+}};
+
+// The keypad with Num Lock off, kp0 to kp9; kp5 has no cursor meaning and types nothing.
+constexpr std::array<std::optional<KeyStroke>, 10> keypad_cursor = {
+    scan(82),     scan(79), scan(80), scan(81), scan(75),
+    std::nullopt, scan(77), scan(71), scan(72), scan(73)};
+
+struct Usage {
+    std::string_view command;
+    std::string_view text;
+};
+
+constexpr std::array<Usage, 11> usages = {{
+    {"wait", "wait S"},
+    {"move", "move X Y"},
+    {"press", "press [left|right|both]"},
+    {"release", "release"},
+    {"click", "click X Y [S]"},
+    {"key", "key K..."},
+    {"type", "type TEXT"},
+    {"numlock", "numlock on|off"},
+    {"shot", "shot FILE"},
+    {"dump", "dump FILE [PAGE]"},
+    {"close", "close"},
+}};
+
+// Reads one script line after another into a time line.
+class Parser {
+  public:
+    std::variant<Script, ScriptError> run(std::string_view text) {
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line = text.substr(start, end - start);
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+            }
+            ++line_;
+            if (auto message = parse_line(strip_comment(line))) {
+                return ScriptError{line_, std::move(*message)};
+            }
+            start = end + 1;
+        }
+        script_.length_s = now_s_;
+        return std::move(script_);
+    }
+
+  private:
+    using Error = std::optional<std::string>;
+
+    void add(EventKind kind, ScriptEvent event = {}) {
+        event.kind = kind;
+        event.at_s = now_s_;
+        event.line = line_;
+        script_.events.push_back(std::move(event));
+    }
+
+    static std::string usage_error(std::string_view command) {
+        const auto usage = std::find_if(usages.begin(), usages.end(),
+                                        [&](const Usage& u) { return u.command == command; });
+        return std::string(command) +
+               ": wrong number of arguments (usage: " + std::string(usage->text) + ")";
+    }
+
+    static std::string bad_number(std::string_view command, std::string_view word) {
+        return std::string(command) + ": bad number '" + std::string(word) + "'";
+    }
+
+    Error parse_point(std::string_view command, std::string_view x_word, std::string_view y_word,
+                      ScriptEvent& event) {
+        const auto x = parse_int(x_word);
+        if (!x) {
+            return bad_number(command, x_word);
+        }
+        const auto y = parse_int(y_word);
+        if (!y) {
+            return bad_number(command, y_word);
+        }
+        event.x = *x;
+        event.y = *y;
+        return std::nullopt;
+    }
+
+    Error parse_line(std::string_view line) {
+        const std::vector<std::string_view> words = split_words(line);
+        if (words.empty()) {
+            return std::nullopt;
+        }
+        const std::string command = lower(words.front());
+        const std::size_t count = words.size() - 1;
+        const auto arg = [&](std::size_t i) { return words[i + 1]; };
+        const bool known = std::any_of(usages.begin(), usages.end(),
+                                       [&](const Usage& u) { return u.command == command; });
+        if (!known) {
+            return "unknown command '" + std::string(words.front()) + "'";
+        }
+
+        if (command == "wait") {
+            if (count != 1) {
+                return usage_error(command);
+            }
+            const auto seconds = parse_seconds(arg(0));
+            if (!seconds) {
+                return bad_number(command, arg(0));
+            }
+            now_s_ += *seconds;
+        } else if (command == "move") {
+            if (count != 2) {
+                return usage_error(command);
+            }
+            ScriptEvent event;
+            if (auto error = parse_point(command, arg(0), arg(1), event)) {
+                return error;
+            }
+            add(EventKind::move, std::move(event));
+        } else if (command == "press") {
+            if (count > 1) {
+                return usage_error(command);
+            }
+            const std::string button = count == 0 ? "left" : lower(arg(0));
+            ScriptEvent event;
+            event.buttons = button == "left" ? 1 : button == "right" ? 2 : button == "both" ? 3 : 0;
+            if (event.buttons == 0) {
+                return "press: unknown button '" + std::string(arg(0)) + "'";
+            }
+            add(EventKind::press, std::move(event));
+        } else if (command == "release") {
+            if (count != 0) {
+                return usage_error(command);
+            }
+            add(EventKind::release);
+        } else if (command == "click") {
+            if (count != 2 && count != 3) {
+                return usage_error(command);
+            }
+            ScriptEvent move;
+            if (auto error = parse_point(command, arg(0), arg(1), move)) {
+                return error;
+            }
+            const auto held = count == 3 ? parse_seconds(arg(2)) : std::optional<double>(0.1);
+            if (!held) {
+                return bad_number(command, arg(2));
+            }
+            add(EventKind::move, std::move(move));
+            ScriptEvent press;
+            press.buttons = 1;
+            add(EventKind::press, std::move(press));
+            now_s_ += *held;
+            add(EventKind::release);
+            now_s_ += click_release_s;
+        } else if (command == "key") {
+            if (count == 0) {
+                return usage_error(command);
+            }
+            ScriptEvent event;
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto strokes = key_strokes(arg(i), numlock_);
+                if (!strokes) {
+                    return "key: unknown key '" + std::string(arg(i)) + "'";
+                }
+                event.keys.insert(event.keys.end(), strokes->begin(), strokes->end());
+            }
+            add(EventKind::keys, std::move(event));
+        } else if (command == "type") {
+            const std::string_view text = rest_after_command(line);
+            if (text.empty()) {
+                return usage_error(command);
+            }
+            ScriptEvent event;
+            for (const char c : text) {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte != '\t' && (byte < 32 || byte > 126)) {
+                    char message[48];
+                    std::snprintf(message, sizeof message, "type: cannot type byte 0x%02x", byte);
+                    return message;
+                }
+                event.keys.push_back({byte, 0});
+            }
+            add(EventKind::keys, std::move(event));
+        } else if (command == "numlock") {
+            if (count != 1) {
+                return usage_error(command);
+            }
+            const std::string state = lower(arg(0));
+            if (state != "on" && state != "off") {
+                return "numlock: expected on or off, not '" + std::string(arg(0)) + "'";
+            }
+            numlock_ = state == "on";
+        } else if (command == "shot" || command == "dump") {
+            if (count == 0) {
+                return command + ": missing file name";
+            }
+            if (count > (command == "dump" ? 2u : 1u)) {
+                return usage_error(command);
+            }
+            ScriptEvent event;
+            event.file = std::string(arg(0));
+            if (count == 2) {
+                const auto page = parse_int(arg(1));
+                if (!page || *page < 0 || *page > 1) {
+                    return "dump: bad page '" + std::string(arg(1)) + "' (0 or 1)";
+                }
+                event.page = *page;
+            }
+            add(command == "shot" ? EventKind::shot : EventKind::dump, std::move(event));
+        } else { // close
+            if (count != 0) {
+                return usage_error(command);
+            }
+            add(EventKind::close);
+        }
+        return std::nullopt;
+    }
+
+    Script script_;
+    double now_s_ = 0.0;
+    int line_ = 0;
+    bool numlock_ = false;
+};
+
+} // namespace
+
+std::variant<Script, ScriptError> parse_script(std::string_view text) {
+    return Parser{}.run(text);
+}
+
+std::optional<std::vector<KeyStroke>> key_strokes(std::string_view name, bool numlock) {
+    if (name.size() == 1) {
+        const auto byte = static_cast<unsigned char>(name.front());
+        if (byte <= 32 || byte > 126) {
+            return std::nullopt;
+        }
+        return std::vector<KeyStroke>{{byte, 0}};
+    }
+    const std::string key = lower(name);
+    for (const NamedKey& named : named_keys) {
+        if (named.name == key) {
+            return std::vector<KeyStroke>{named.stroke};
+        }
+    }
+    if (key.size() == 3 && key.starts_with("kp") &&
+        std::isdigit(static_cast<unsigned char>(key[2]))) {
+        const int digit = key[2] - '0';
+        if (numlock) {
+            return std::vector<KeyStroke>{{static_cast<std::uint8_t>(key[2]), 0}};
+        }
+        const auto cursor = keypad_cursor[static_cast<std::size_t>(digit)];
+        return cursor ? std::vector<KeyStroke>{*cursor} : std::vector<KeyStroke>{};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> parse_clock(std::string_view text) {
+    int field[3] = {0, 0, 0};
+    constexpr int most[3] = {23, 59, 59};
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t colon = i < 2 ? text.find(':') : text.size();
+        if (colon == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::string_view part = text.substr(0, colon);
+        const bool digits =
+            !part.empty() && part.size() <= 2 && std::all_of(part.begin(), part.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c));
+            });
+        if (!digits) {
+            return std::nullopt;
+        }
+        field[i] = std::stoi(std::string(part));
+        if (field[i] > most[i]) {
+            return std::nullopt;
+        }
+        text.remove_prefix(std::min(colon + 1, text.size()));
+    }
+    return field[0] * 3600.0 + field[1] * 60.0 + field[2];
+}
+
+} // namespace pip

@@ -1,0 +1,178 @@
+// The headless runner from the outside: the pippaloo binary run on scripts, and the scenario
+// helper that runs the same in-process.
+#include "host/headless/outputs.h"
+#include "scenario.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace pip {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const fs::path& path, std::string_view text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh directory per test, removed afterwards.
+class HeadlessRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               (std::string("pippaloo-") + info->name() + "-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    struct Outcome {
+        int status;
+        std::string out;
+        std::string err;
+    };
+
+    // Runs the binary in the test directory: `pippaloo ARGS < stdin_text`.
+    Outcome run(const std::string& args, std::string_view stdin_text = "") {
+        write_file(dir_ / "stdin.txt", stdin_text);
+        const std::string command = "cd '" + dir_.string() + "' && '" PIPPALOO_BINARY "' " + args +
+                                    " < stdin.txt > stdout.txt 2> stderr.txt";
+        const int raw = std::system(command.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir_ / "stdout.txt"),
+                read_file(dir_ / "stderr.txt")};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(HeadlessRun, ExitStatusesAndMessages) {
+    struct Case {
+        const char* script; // written to script.txt
+        const char* args;
+        int status;
+        const char* message; // found in standard error
+    };
+    const Case cases[] = {
+        {"wait 0.2\n", "--headless script.txt", 0, ""},
+        {"close\nwait 100000\n", "--headless script.txt", 0, ""},
+        {"shot early.png\nwait 1\nbogus 1\n", "--headless script.txt", 2,
+         "script.txt:3: unknown command 'bogus'\n"},
+        {"wait 0.2\n", "--headless absent.txt", 1, "cannot read absent.txt"},
+        {"wait 0.1\nshot no/such/dir.png\n", "--headless script.txt", 1,
+         "script.txt:2: cannot write no/such/dir.png"},
+        {"wait 0.2\n", "--headless script.txt --tones no/such/tones.txt", 1,
+         "cannot write no/such/tones.txt"},
+        {"wait 0.2\n", "--headless script.txt --clock 24:00:00", 2, "--clock"},
+        {"wait 0.2\n", "--headless script.txt --frobnicate", 2, "unknown option '--frobnicate'"},
+        {"wait 0.2\n", "--headless", 2, "--headless needs a value"},
+    };
+    for (const Case& c : cases) {
+        write_file(dir_ / "script.txt", c.script);
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.status, c.status) << c.script << c.args;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+        EXPECT_FALSE(fs::exists(dir_ / "early.png")) << "a bad script runs nothing";
+    }
+}
+
+TEST_F(HeadlessRun, ScriptFromStandardInput) {
+    const Outcome good = run("--headless - --no-mouse", "wait 0.3\ndump page.txt\n");
+    EXPECT_EQ(good.status, 0) << good.err;
+    EXPECT_TRUE(fs::exists(dir_ / "page.txt"));
+    const Outcome bad = run("--headless -", "wait 0.3\n\nkey nokey\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "-:3: key: unknown key 'nokey'\n");
+}
+
+TEST_F(HeadlessRun, TheSameScriptGivesTheSameFilesByteForByte) {
+    const char* script = "wait 0.7\nshot a.png\nkey space\nwait 4\nclick 100 100\n"
+                         "shot b.png\ndump b0.txt\ndump b1.txt 1\nwait 0.5\n";
+    write_file(dir_ / "script.txt", script);
+    const char* files[] = {"a.png", "b.png", "b0.txt", "b1.txt", "tones.txt"};
+    std::vector<std::string> first;
+    for (int round = 0; round < 2; ++round) {
+        const Outcome o = run("--headless script.txt --tones tones.txt --clock 08:30:00");
+        ASSERT_EQ(o.status, 0) << o.err;
+        for (std::size_t i = 0; i < std::size(files); ++i) {
+            const std::string bytes = read_file(dir_ / files[i]);
+            if (round == 0) {
+                first.push_back(bytes);
+                fs::remove(dir_ / files[i]);
+            } else {
+                EXPECT_EQ(bytes, first[i]) << files[i];
+            }
+        }
+    }
+    // A 640x350 8-bit RGB PNG: the signature, then IHDR's width, height, depth and colour type.
+    const std::string png = first[0];
+    ASSERT_GT(png.size(), 26u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(16, 10), std::string("\0\0\x02\x80\0\0\x01\x5e\x08\x02", 10));
+    EXPECT_EQ(first[2].size(), 641u * 350u);
+}
+
+TEST_F(HeadlessRun, ShotFilesHoldWhatTheScreenShowed) {
+    const std::string d = dir_.string();
+    const ScenarioResult r =
+        run_scenario("wait 0.7\nshot " + d + "/a.png\nkey space\nwait 4\nshot " + d + "/b.png",
+                     {.write_files = true});
+    ASSERT_EQ(r.exit_code, 0);
+    ASSERT_EQ(r.captures.size(), 2u);
+    for (const Capture& capture : r.captures) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, capture.file.c_str())) << capture.file;
+        EXPECT_EQ(image.width, 640u);
+        EXPECT_EQ(image.height, 350u);
+        image.format = PNG_FORMAT_RGB;
+        std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+        const std::vector<std::uint32_t> expected = shot_pixels(capture.display);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const std::uint32_t got = static_cast<std::uint32_t>(rgb[i * 3]) << 16 |
+                                      static_cast<std::uint32_t>(rgb[i * 3 + 1]) << 8 |
+                                      rgb[i * 3 + 2];
+            differing += got != expected[i];
+        }
+        EXPECT_EQ(differing, 0u) << capture.file;
+    }
+}
+
+TEST(Scenario, CapturesComeInScriptOrderAndBadScriptsRunNothing) {
+    const ScenarioResult r = run_scenario("wait 0.3\nshot first\nwait 0.3\ndump second 1\n");
+    ASSERT_EQ(r.exit_code, 0) << r.error;
+    ASSERT_EQ(r.captures.size(), 2u);
+    EXPECT_EQ(r.captures[0].kind, EventKind::shot);
+    EXPECT_EQ(r.captures[0].file, "first");
+    EXPECT_EQ(r.captures[1].kind, EventKind::dump);
+    EXPECT_EQ(r.captures[1].page, 1);
+    EXPECT_EQ(r.captures[0].text, "") << "graphics mode has no text screen";
+    EXPECT_EQ(r.out, "");
+    EXPECT_GE(r.final_display.version, r.captures[1].display.version);
+
+    const ScenarioResult bad = run_scenario("shot x\nwait\n");
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_EQ(bad.error, "scenario:2: wait: wrong number of arguments (usage: wait S)");
+    EXPECT_TRUE(bad.captures.empty());
+
+    EXPECT_EQ(run_scenario("wait 1", {.clock = "7:00"}).exit_code, 2);
+}
+
+} // namespace
+} // namespace pip

@@ -1,0 +1,77 @@
+#include "scenario.h"
+
+#include "host/headless/outputs.h"
+#include "host/headless/script.h"
+
+namespace pip {
+
+namespace {
+
+// Keeps everything in memory, and hands shots and dumps on to files when asked to.
+class RecordingSink : public HeadlessSink {
+  public:
+    RecordingSink(ScenarioResult& result, bool write_files)
+        : result_(result), files_("scenario", nullptr, nullptr), write_files_(write_files) {}
+
+    bool shot(const ScriptEvent& event, const Display& display) override {
+        record(event, display);
+        return !write_files_ || files_.shot(event, display);
+    }
+    bool dump(const ScriptEvent& event, const Display& display) override {
+        record(event, display);
+        return !write_files_ || files_.dump(event, display);
+    }
+    bool tone(const ToneItem& tone) override {
+        result_.tones.push_back(tone);
+        return true;
+    }
+    void program_ended(std::string_view text) override { result_.out += text; }
+
+  private:
+    void record(const ScriptEvent& event, const Display& display) {
+        Capture& capture = result_.captures.emplace_back();
+        capture.kind = event.kind;
+        capture.file = event.file;
+        capture.page = event.page;
+        capture.display = display;
+        if (display.mode == ScreenMode::text) {
+            capture.text = text_screen(display);
+        }
+    }
+
+    ScenarioResult& result_;
+    FileSink files_;
+    bool write_files_;
+};
+
+} // namespace
+
+ScenarioResult run_scenario(std::string_view script, const ScenarioOptions& options) {
+    ScenarioResult result;
+    const auto clock = parse_clock(options.clock);
+    if (!clock) {
+        result.exit_code = 2;
+        result.error = "bad clock '" + options.clock + "'";
+        return result;
+    }
+    const auto parsed = parse_script(script);
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        result.exit_code = 2;
+        result.error = "scenario:" + std::to_string(error->line) + ": " + error->message;
+        return result;
+    }
+    RecordingSink sink(result, options.write_files);
+    result.exit_code = run_headless(std::get<Script>(parsed), {*clock, !options.no_mouse}, sink,
+                                    &result.final_display);
+    return result;
+}
+
+int pixel_at(const Display& display, int x, int y, int page) {
+    if (x < 0 || x >= page_width || y < 0 || y >= page_height || page < 0 || page > 1) {
+        return 0;
+    }
+    return display
+        .pages[static_cast<std::size_t>(page)][static_cast<std::size_t>(y * page_width + x)];
+}
+
+} // namespace pip
