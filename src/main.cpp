@@ -7,6 +7,35 @@
 
 namespace {
 
+constexpr const char* version_text = "Pippaloo Colors 4.1a\n";
+
+constexpr const char* help_text =
+    "Usage: pippaloo [--fullscreen] [--scale N] [--mute]\n"
+    "       pippaloo --headless SCRIPT [--clock HH:MM:SS] [--tones FILE] [--no-mouse]\n"
+    "       pippaloo --gallery DIR\n"
+    "\n"
+    "A colouring book for children. Without options it opens in a window.\n"
+    "\n"
+    "Window:\n"
+    "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
+    "  --scale N            a window of N times 640x480 (default: about 85% of the desktop)\n"
+    "  --mute               no sound\n"
+    "\n"
+    "Headless (no window, no sound, a virtual clock):\n"
+    "  --headless SCRIPT    run the program under a script of input and screenshots;\n"
+    "                       '-' reads the script from standard input (see docs/scripting.md)\n"
+    "  --clock HH:MM:SS     the virtual clock at the start (default 12:00:00)\n"
+    "  --tones FILE         log every sound item as 'START FREQ DURATION'\n"
+    "  --no-mouse           run as if no mouse driver were installed\n"
+    "  --gallery DIR        draw every picture and both chooser pages into PNG and text files\n"
+    "                       in DIR, for checking the artwork\n"
+    "\n"
+    "  --help               show this text\n"
+    "  --version            show the version\n"
+    "\n"
+    "Exit status: 0 when the program or the script ends, 1 when a file cannot be read or\n"
+    "written, 2 for a bad script or command line.\n";
+
 bool has_option(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], option) == 0) {
@@ -19,6 +48,14 @@ bool has_option(int argc, char** argv, const char* option) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (has_option(argc, argv, "--help")) {
+        std::fputs(help_text, stdout);
+        return 0;
+    }
+    if (has_option(argc, argv, "--version")) {
+        std::fputs(version_text, stdout);
+        return 0;
+    }
     if (has_option(argc, argv, "--headless") || has_option(argc, argv, "--gallery")) {
         return pip::headless_main(argc, argv);
     }

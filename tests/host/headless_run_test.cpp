@@ -90,6 +90,19 @@ TEST_F(HeadlessRun, ExitStatusesAndMessages) {
     }
 }
 
+TEST_F(HeadlessRun, HelpListsTheOptionsOfBothHosts) {
+    const Outcome help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option :
+         {"--fullscreen", "--scale N", "--mute", "--headless SCRIPT", "--clock HH:MM:SS",
+          "--tones FILE", "--no-mouse", "--gallery DIR", "--help", "--version"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    const Outcome version = run("--headless x --version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Pippaloo Colors 4.1a\n");
+}
+
 TEST_F(HeadlessRun, ScriptFromStandardInput) {
     const Outcome good = run("--headless - --no-mouse", "wait 0.3\ndump page.txt\n");
     EXPECT_EQ(good.status, 0) << good.err;
