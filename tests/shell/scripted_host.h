@@ -40,6 +40,10 @@ class ScriptedHost : public TestHost {
     ScriptedHost& snapshot(double at_s, const std::string& name) {
         return add(at_s, [name](ScriptedHost& h) { h.shots[name] = *h.display_; });
     }
+    // Runs a check of the test's own at at_s, e.g. to look at the shared state mid-run.
+    ScriptedHost& call(double at_s, std::function<void()> check) {
+        return add(at_s, [check = std::move(check)](ScriptedHost&) { check(); });
+    }
     // The time line's end, when it is later than the last event.
     ScriptedHost& until(double at_s) {
         return add(at_s, [](ScriptedHost&) {});
