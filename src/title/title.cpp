@@ -71,15 +71,16 @@ void show_emblem(Machine& machine) {
     machine.draw_line({60, 299}, {180, 299}, 7);
     machine.draw_line({60, 315}, {180, 315}, 7);
 
-    // The crayon, standing on its end: the sharpened tip, the body and its paper wrapper.
-    machine.draw_line({24, 298}, {30, 289}, 7);
-    machine.draw_line({30, 289}, {36, 298}, 7);
-    machine.draw_line({24, 298}, {36, 326}, 7, LineShape::box);
-    machine.draw_line({24, 303}, {36, 303}, 7);
-    machine.draw_line({24, 321}, {36, 321}, 7);
-    // A scribble it has just drawn.
-    machine.plot_point(42, 322, 7);
-    machine.draw_path("e4 f4 e4 f4 e4");
+    // The crayon, standing on its end: the sharpened tip, the body and the two edges of its paper
+    // wrapper, and at its foot a zigzag it has just drawn.
+    machine.draw_line({18, 300}, {24, 290}, 7);
+    machine.draw_line({24, 290}, {28, 290}, 7);
+    machine.draw_line({28, 290}, {34, 300}, 7);
+    machine.draw_line({18, 300}, {34, 326}, 7, LineShape::box);
+    machine.draw_line({18, 305}, {34, 305}, 7);
+    machine.draw_line({18, 321}, {34, 321}, 7);
+    machine.plot_point(3, 324, 7);
+    machine.draw_path("e3 f3 e3");
 }
 
 } // namespace

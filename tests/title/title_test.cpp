@@ -24,12 +24,20 @@ Page drawn_logo() {
     return machine.display().pages[0];
 }
 
-// Every character of text at (row, column) shows in colour, blanks stay unlit, and nothing else
-// on the row is lit.
-void expect_text(const Display& display, int row, int column, std::string_view text, int colour) {
+// Whether other things may be lit on the row of a text: the prompt shares its row with the
+// emblem.
+enum class RowShare { alone, shared };
+
+// Every character of text at (row, column) shows in colour and its blanks stay unlit; with
+// RowShare::alone nothing else on the row is lit either.
+void expect_text(const Display& display, int row, int column, std::string_view text, int colour,
+                 RowShare share = RowShare::alone) {
     for (int c = 1; c <= 80; ++c) {
         const int i = c - column;
         const bool in_text = i >= 0 && i < static_cast<int>(text.size());
+        if (!in_text && share == RowShare::shared) {
+            continue;
+        }
         const std::set<int> ink = cell_ink(display, row, c);
         if (in_text && text[static_cast<std::size_t>(i)] != ' ') {
             EXPECT_EQ(ink, std::set<int>{colour}) << "row " << row << " column " << c;
@@ -193,7 +201,7 @@ TEST(TitleSequence, FinishedTitleScreenBeforeTheKey) {
     expect_text(shot, 10, 28, "      P R E S E N T S", 14);
     expect_text(shot, 14, 28, "       Version 4.1a ", 12);
     expect_text(shot, 18, 28, "    PIPPALOO COLORS", 10);
-    expect_text(shot, 40, 27, "    Press ANY key to Start  ", 11);
+    expect_text(shot, 40, 27, "    Press ANY key to Start  ", 11, RowShare::shared);
     for (const int colour : name_colours(shot)) {
         EXPECT_TRUE(colour >= 1 && colour <= 13) << colour;
     }
@@ -280,7 +288,7 @@ TEST(TitleKeys, KeyDuringTheTitleFlashesSkipsNothing) {
     EXPECT_EQ(run.keys_left, 0);
     ASSERT_TRUE(run.shot);
     expect_text(*run.shot, 18, 28, "    PIPPALOO COLORS", 10);
-    expect_text(*run.shot, 40, 27, "    Press ANY key to Start  ", 11);
+    expect_text(*run.shot, 40, 27, "    Press ANY key to Start  ", 11, RowShare::shared);
     EXPECT_TRUE(any_lit(*run.shot, 250, 170, 400, 250)) << "no logo";
 }
 
