@@ -15,7 +15,8 @@ constexpr double ellipse_s = 10.0e-6;
 constexpr double ellipse_pixel_s = 0.1e-6;
 constexpr double fill_s = 5.0e-3;
 constexpr double fill_pixel_s = 0.02e-6;
-constexpr double rectangle_pixel_s = 1.0e-6; // save or put, per pixel
+// Save or put, per pixel: the title's fly-in of 30 puts takes about 0.6 s at this cost.
+constexpr double rectangle_pixel_s = 1.5e-6;
 constexpr double copy_page_s = 5.0e-3;
 constexpr double clear_screen_s = 5.0e-3;
 constexpr double palette_entry_s = 1.0e-3;
