@@ -1,12 +1,130 @@
 #include "countdown/countdown.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace pip {
 
-// Placeholders until the countdown lands.
-void set_countdown(Program&) {}
-void check_countdown(Program&) {}
-void times_up(Program&) {}
-void restart_countdown(Program&) {}
+namespace {
+
+// Everything the countdown shows sits on row 40 of the countdown box.
+constexpr int box_row = 40;
+constexpr int label_column = 70;
+constexpr int count_column = 71;
+constexpr int entry_column = 69;
+constexpr int count_colour = 13;
+constexpr int entry_colour = 14;
+constexpr int times_up_colour = 10;
+constexpr std::string_view label = " Timer ";
+constexpr std::string_view blank_row = "        "; // columns 69-76
+constexpr int longest_count = 45;
+constexpr int minutes_per_hour = 60;
+
+constexpr std::string_view end_tune = "T100 o3 L6 fc";
+constexpr double tune_s = 3.0;
+constexpr double day_s = 86400.0;
+
+void print_in_box(Machine& machine, int column, int colour, std::string_view text) {
+    machine.set_colours(colour);
+    machine.move_text_cursor(box_row, column);
+    machine.print_text(text);
+}
+
+// The minutes field of the time of day, 0-59.
+int minute_of_hour(Machine& machine) {
+    return numeric_value(machine.time_of_day().substr(3, 2));
+}
+
+// "Time" followed directly by the value as print_number writes it: "Time 4 ".
+void show_entry(Machine& machine, int value) {
+    machine.set_colours(entry_colour);
+    machine.move_text_cursor(box_row, entry_column);
+    machine.print_text("Time", LineEnd::no);
+    machine.print_number(value);
+}
+
+// end_minute - last_minute for a countdown inside one hour. end_minute is not reduced modulo 60,
+// so past the hour that difference would stay above the time left and never reach 0; the
+// minutes elapsed since the start, taken modulo 60, give the right count on both sides of it.
+int minutes_left(const SharedState& s) {
+    const int start_minute = s.end_minute - s.timer_minutes;
+    const int elapsed =
+        ((s.last_minute - start_minute) % minutes_per_hour + minutes_per_hour) % minutes_per_hour;
+    return s.timer_minutes - elapsed;
+}
+
+// Seconds since the clock read `since`, across midnight, when the clock starts again at 0.
+double seconds_after(Machine& machine, double since) {
+    const double now = machine.seconds_since_midnight();
+    return now >= since ? now - since : now + day_s - since;
+}
+
+bool is_digit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
+void set_countdown(Program& program) {
+    Machine& m = program.machine;
+    SharedState& s = program.state;
+    program.mouse.mouse_hide();
+    print_in_box(m, entry_column, entry_colour, blank_row);
+    print_in_box(m, entry_column, entry_colour, "Time");
+    const std::string first = wait_key(m);
+    show_entry(m, numeric_value(first));
+    const std::string both = first + wait_key(m);
+    s.timer_minutes = static_cast<std::int16_t>(numeric_value(both));
+    show_entry(m, s.timer_minutes);
+    print_in_box(m, entry_column, entry_colour, blank_row);
+    s.timer_on = s.timer_minutes >= 1 && s.timer_minutes <= longest_count;
+    restart_countdown(program);
+    program.mouse.mouse_show();
+}
+
+void check_countdown(Program& program) {
+    Machine& m = program.machine;
+    SharedState& s = program.state;
+    if (!s.timer_on) {
+        print_in_box(m, label_column, count_colour, label);
+        return;
+    }
+    const int left = minutes_left(s);
+    m.set_colours(count_colour);
+    m.move_text_cursor(box_row, count_column);
+    // A count whose last minute went by while a modal action held the loops shows 0 and ends
+    // now, rather than running on below 0.
+    m.print_number(std::max(left, 0));
+    s.last_minute = static_cast<std::int16_t>(minute_of_hour(m));
+    if (left <= 0) {
+        times_up(program);
+    }
+}
+
+void times_up(Program& program) {
+    Machine& m = program.machine;
+    const double start = m.seconds_since_midnight();
+    while (seconds_after(m, start) < tune_s) {
+        m.play_music(end_tune);
+        print_in_box(m, entry_column, times_up_colour, "Times Up");
+    }
+    restart_countdown(program);
+    print_in_box(m, entry_column, times_up_colour, blank_row);
+}
+
+void restart_countdown(Program& program) {
+    SharedState& s = program.state;
+    const int minute = minute_of_hour(program.machine);
+    s.end_minute = static_cast<std::int16_t>(minute + s.timer_minutes);
+    // The next check counts from this minute, so it shows the full count at once instead of a
+    // remainder worked out from a minute read during an earlier countdown.
+    s.last_minute = static_cast<std::int16_t>(minute);
+}
+
 std::string wait_key(Machine& machine) {
     std::string key;
     while (key.empty()) {
@@ -14,8 +132,80 @@ std::string wait_key(Machine& machine) {
     }
     return key;
 }
-int numeric_value(std::string_view) {
-    return 0;
+
+int numeric_value(std::string_view text) {
+    std::size_t i = std::min(text.find_first_not_of(' '), text.size());
+    const auto at = [&](auto... characters) {
+        return i < text.size() && ((text[i] == characters) || ...);
+    };
+    const auto take_digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && is_digit(text[i])) {
+            ++i;
+        }
+        return text.substr(from, i - from);
+    };
+
+    const bool negative = at('-');
+    if (at('+', '-')) {
+        ++i;
+    }
+    const std::size_t start = i;
+    const std::string_view whole = take_digits();
+    std::string_view fraction;
+    if (at('.')) {
+        ++i;
+        fraction = take_digits();
+    }
+    if (whole.empty() && fraction.empty()) {
+        return 0;
+    }
+    std::size_t end = i;
+    long exponent = 0;
+    if (at('e', 'E')) {
+        ++i;
+        const bool negative_exponent = at('-');
+        if (at('+', '-')) {
+            ++i;
+        }
+        const std::string_view exponent_digits = take_digits();
+        if (!exponent_digits.empty()) {
+            end = i;
+            for (const char c : exponent_digits) {
+                exponent = std::min(exponent * 10 + (c - '0'), 1'000'000L); // far enough
+            }
+            exponent = negative_exponent ? -exponent : exponent;
+        }
+    }
+
+    // The value lies in [10^(magnitude - 1), 10^magnitude). Values far outside the 16-bit range
+    // are settled here, so from_chars never meets one it cannot hold.
+    long magnitude = 0;
+    if (const std::size_t lead = whole.find_first_not_of('0'); lead != std::string_view::npos) {
+        magnitude = static_cast<long>(whole.size() - lead) + exponent;
+    } else if (const std::size_t zeros = fraction.find_first_not_of('0');
+               zeros != std::string_view::npos) {
+        magnitude = exponent - static_cast<long>(zeros);
+    } else {
+        return 0; // all zeros
+    }
+    if (magnitude < 0) {
+        return 0; // below 0.1
+    }
+    double value = std::numeric_limits<double>::max();
+    if (magnitude <= 6) {
+        std::from_chars(text.data() + start, text.data() + end, value);
+    }
+    value = negative ? -value : value;
+
+    const double below = std::floor(value);
+    const double fraction_part = value - below;
+    const bool odd_below = std::fmod(below, 2.0) != 0.0;
+    const double rounded =
+        fraction_part > 0.5 || (fraction_part == 0.5 && odd_below) ? below + 1 : below;
+    constexpr double low = std::numeric_limits<std::int16_t>::min();
+    constexpr double high = std::numeric_limits<std::int16_t>::max();
+    return static_cast<int>(std::clamp(rounded, low, high));
 }
 
 } // namespace pip
