@@ -1,5 +1,6 @@
 #include "host/headless/headless_main.h"
 
+#include "host/headless/gallery.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/outputs.h"
 #include "host/headless/script.h"
@@ -93,6 +94,7 @@ int run_script(const HeadlessCommandLine& command) {
 int headless_main(int argc, char** argv) {
     HeadlessCommandLine command;
     std::optional<std::string> script;
+    std::optional<std::string> gallery;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool takes_value = option == "--headless" || option == "--clock" ||
@@ -110,11 +112,19 @@ int headless_main(int argc, char** argv) {
             command.options.clock_s = *clock;
         } else if (option == "--tones") {
             command.tones = argv[++i];
+        } else if (option == "--gallery") {
+            gallery = argv[++i];
         } else if (option == "--no-mouse") {
             command.options.mouse = false;
         } else {
             return usage_error("unknown option '" + std::string(option) + "'");
         }
+    }
+    if (gallery) {
+        if (script) {
+            return usage_error("--gallery and --headless are separate runs");
+        }
+        return write_gallery(*gallery);
     }
     if (!script) {
         return usage_error("--headless needs a script");

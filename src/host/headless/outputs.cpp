@@ -58,6 +58,8 @@ bool encode_png(std::FILE* file, std::span<const std::uint32_t> pixels, int widt
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    // Screens are flat areas of a few colours: filtering only costs time there.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);

@@ -1,0 +1,272 @@
+#include "host/headless/gallery.h"
+
+#include "host/headless/headless_host.h"
+#include "host/headless/outputs.h"
+#include "pictures/pictures.h"
+#include "shell/frames.h"
+#include "shell/start_up.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+namespace pip {
+
+namespace {
+
+constexpr int outline_colour = 7;
+constexpr int wide_width = 1280;
+constexpr int wide_height = 960;
+constexpr std::size_t smallest_listed = 10;
+constexpr std::size_t strays_listed = 40;
+
+std::size_t index_of(int x, int y) {
+    return static_cast<std::size_t>(y * page_width + x);
+}
+
+// The gallery's outputs go nowhere but the files it writes itself.
+class NoOutputs : public HeadlessSink {
+  public:
+    bool shot(const ScriptEvent&, const Display&) override { return true; }
+    bool dump(const ScriptEvent&, const Display&) override { return true; }
+    bool tone(const ToneItem&) override { return true; }
+    void program_ended(std::string_view) override {}
+};
+
+// A program on the working screen, with a host whose script never ends.
+class Easel {
+  public:
+    Easel() : host_(endless_, {}, outputs_), program_(std::make_unique<Program>(host_)) {
+        Machine& m = program_->machine;
+        m.set_screen_mode(ScreenMode::graphics);
+        m.set_text_grid(80, 43);
+        draw_working_screen(*program_);
+    }
+    Program& program() { return *program_; }
+    Machine& machine() { return program_->machine; }
+
+  private:
+    Script endless_{{}, std::numeric_limits<double>::infinity()};
+    NoOutputs outputs_;
+    HeadlessHost host_;
+    std::unique_ptr<Program> program_;
+};
+
+// A distinct, bright colour for every region number: an odd multiplier is a bijection on 24
+// bits, and the dark results are skipped so that no region looks like an outline.
+std::vector<std::uint32_t> region_colours(std::size_t count) {
+    std::vector<std::uint32_t> colours{0};
+    for (std::uint32_t n = 1; colours.size() <= count; ++n) {
+        const std::uint32_t c = (n * 0x9E3779u) & 0xFFFFFFu;
+        const std::uint32_t brightest = std::max({c >> 16, (c >> 8) & 0xFF, c & 0xFF});
+        if (brightest >= 0x80) {
+            colours.push_back(c);
+        }
+    }
+    return colours;
+}
+
+// The region map: regions in their colours, outlines black, the rest of the screen dimmed.
+std::vector<std::uint32_t> region_picture(const Display& display, const RegionMap& map) {
+    std::vector<std::uint32_t> pixels = shot_pixels(display);
+    const std::vector<std::uint32_t> colours = region_colours(map.regions.size());
+    for (int y = 0; y < page_height; ++y) {
+        for (int x = 0; x < page_width; ++x) {
+            const std::size_t i = index_of(x, y);
+            if (region_area.contains(x, y)) {
+                pixels[i] = colours[static_cast<std::size_t>(map.labels[i])];
+            } else {
+                pixels[i] = (pixels[i] >> 2) & 0x3F3F3F;
+            }
+        }
+    }
+    return pixels;
+}
+
+std::string report(const std::string& name, const RegionMap& map,
+                   const std::vector<Point>& strays) {
+    std::ostringstream out;
+    out << name << "\n";
+    out << "regions: " << map.regions.size() << "\n";
+    std::vector<Region> smallest = map.regions;
+    std::stable_sort(smallest.begin(), smallest.end(),
+                     [](const Region& a, const Region& b) { return a.pixels < b.pixels; });
+    smallest.resize(std::min(smallest.size(), smallest_listed));
+    out << "smallest regions (pixels, a point inside):\n";
+    for (const Region& r : smallest) {
+        out << "  " << r.pixels << " at " << r.first.x << "," << r.first.y << "\n";
+    }
+    out << "pixels set outside x " << picture_bounds.x1 << "-" << picture_bounds.x2 << ", y "
+        << picture_bounds.y1 << "-" << picture_bounds.y2 << ": " << strays.size() << "\n";
+    for (std::size_t i = 0; i < std::min(strays.size(), strays_listed); ++i) {
+        out << "  " << strays[i].x << "," << strays[i].y << "\n";
+    }
+    return out.str();
+}
+
+class GalleryWriter {
+  public:
+    explicit GalleryWriter(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    bool png(const std::string& file, std::span<const std::uint32_t> pixels, int width,
+             int height) {
+        std::string error;
+        if (!write_png((dir_ / file).string(), pixels, width, height, error)) {
+            return failed(file, error);
+        }
+        return true;
+    }
+
+    bool text(const std::string& file, const std::string& contents) {
+        std::ofstream out(dir_ / file, std::ios::binary);
+        out << contents;
+        out.close();
+        return out ? true : failed(file, "write error");
+    }
+
+  private:
+    bool failed(const std::string& file, const std::string& error) {
+        std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", (dir_ / file).string().c_str(),
+                     error.c_str());
+        return false;
+    }
+
+    std::filesystem::path dir_;
+};
+
+// One picture on a fresh working screen: the four files, and its line of the index.
+bool write_picture(GalleryWriter& writer, int page, int number, std::string& index) {
+    Easel easel;
+    Machine& m = easel.machine();
+    easel.program().state.current_page = static_cast<std::int16_t>(page);
+    easel.program().state.picture_number = static_cast<std::int16_t>(number);
+    clear_drawing_area(m);
+    const auto before = std::make_unique<Page>(m.display().pages[0]);
+    if (page == 1) {
+        draw_page_one_picture(m, easel.program().state.picture_number);
+    } else {
+        draw_page_two_picture(m, easel.program().state.picture_number);
+    }
+    const Display& display = m.display();
+    char name[16];
+    std::snprintf(name, sizeof name, "p%d-%02d", page, number);
+    const RegionMap map = find_regions(display.pages[0], region_area);
+    const std::vector<Point> strays = pixels_out_of_bounds(*before, display.pages[0]);
+    const std::vector<std::uint32_t> screen = shot_pixels(display);
+    index += std::string(name) + " regions " + std::to_string(map.regions.size()) + " outside " +
+             std::to_string(strays.size()) + "\n";
+    const std::string base(name);
+    return writer.png(base + ".png", screen, page_width, page_height) &&
+           writer.png(base + "-43.png", scale_to_4_3(screen), wide_width, wide_height) &&
+           writer.png(base + "-regions.png", scale_to_4_3(region_picture(display, map)), wide_width,
+                      wide_height) &&
+           writer.text(base + ".txt", report(base, map, strays));
+}
+
+bool write_chooser(GalleryWriter& writer, int page) {
+    Easel easel;
+    Machine& m = easel.machine();
+    easel.program().state.current_page = static_cast<std::int16_t>(page);
+    clear_drawing_area(m);
+    draw_chooser_frames(m);
+    draw_chooser_page(m, easel.program().state.current_page);
+    return writer.png("chooser-" + std::to_string(page) + ".png",
+                      scale_to_4_3(shot_pixels(m.display())), wide_width, wide_height);
+}
+
+} // namespace
+
+RegionMap find_regions(const Page& page, const Rect& area) {
+    RegionMap map;
+    map.labels.assign(static_cast<std::size_t>(page_pixels), 0);
+    const Rect a{std::max(area.x1, 0), std::max(area.y1, 0), std::min(area.x2, page_width - 1),
+                 std::min(area.y2, page_height - 1)};
+    std::vector<Point> stack;
+    for (int y = a.y1; y <= a.y2; ++y) {
+        for (int x = a.x1; x <= a.x2; ++x) {
+            if (page[index_of(x, y)] == outline_colour || map.labels[index_of(x, y)] != 0) {
+                continue;
+            }
+            const int label = static_cast<int>(map.regions.size()) + 1;
+            Region region{0, {x, y}};
+            map.labels[index_of(x, y)] = label;
+            stack.push_back({x, y});
+            while (!stack.empty()) {
+                const Point p = stack.back();
+                stack.pop_back();
+                ++region.pixels;
+                const Point next[4] = {
+                    {p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}};
+                for (const Point q : next) {
+                    if (a.contains(q.x, q.y) && page[index_of(q.x, q.y)] != outline_colour &&
+                        map.labels[index_of(q.x, q.y)] == 0) {
+                        map.labels[index_of(q.x, q.y)] = label;
+                        stack.push_back(q);
+                    }
+                }
+            }
+            map.regions.push_back(region);
+        }
+    }
+    return map;
+}
+
+std::vector<Point> pixels_out_of_bounds(const Page& before, const Page& after) {
+    std::vector<Point> strays;
+    for (int y = 0; y < page_height; ++y) {
+        for (int x = 0; x < page_width; ++x) {
+            const bool pen_point = y == 0 && (x == 0 || x == 100);
+            if (!picture_bounds.contains(x, y) && !pen_point &&
+                before[index_of(x, y)] != after[index_of(x, y)]) {
+                strays.push_back({x, y});
+            }
+        }
+    }
+    return strays;
+}
+
+std::vector<std::uint32_t> scale_to_4_3(std::span<const std::uint32_t> pixels) {
+    std::vector<std::uint32_t> wide(static_cast<std::size_t>(wide_width * wide_height));
+    if (pixels.size() < static_cast<std::size_t>(page_pixels)) {
+        return wide;
+    }
+    for (int y = 0; y < wide_height; ++y) {
+        const int source_y = y * page_height / wide_height;
+        for (int x = 0; x < wide_width; ++x) {
+            wide[static_cast<std::size_t>(y * wide_width + x)] =
+                pixels[index_of(x * page_width / wide_width, source_y)];
+        }
+    }
+    return wide;
+}
+
+int write_gallery(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+    GalleryWriter writer(dir);
+    std::string index;
+    constexpr int pictures_on_page[] = {14, 15};
+    for (int page = 1; page <= 2; ++page) {
+        for (int number = 1; number <= pictures_on_page[page - 1]; ++number) {
+            if (!write_picture(writer, page, number, index)) {
+                return 1;
+            }
+        }
+        if (!write_chooser(writer, page)) {
+            return 1;
+        }
+    }
+    return writer.text("index.txt", index) ? 0 : 1;
+}
+
+} // namespace pip
