@@ -208,9 +208,11 @@ void Machine::draw_ellipse(Point centre, int radius, const EllipseOptions& optio
                 }
             }
         };
+        // Only the rows the clip rectangle shows, and none when the ellipse lies beside it.
+        const bool beside = cx + r.x < clip_area_.x1 || cx - r.x > clip_area_.x2;
         const Coord top = std::max<Coord>(cy - r.y, clip_area_.y1);
         const Coord bottom = std::min<Coord>(cy + r.y, clip_area_.y2);
-        for (Coord y = top; y <= bottom; ++y) {
+        for (Coord y = top; y <= bottom && !beside; ++y) {
             const Run run = quadrant.run(y < cy ? cy - y : y - cy);
             draw_run(y, run.first, run.last);
             // The centre column belongs to the right-hand run only.
