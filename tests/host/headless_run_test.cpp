@@ -73,6 +73,7 @@ TEST_F(HeadlessRun, ExitStatusesAndMessages) {
         {"shot early.png\nwait 1\nbogus 1\n", "--headless script.txt", 2,
          "script.txt:3: unknown command 'bogus'\n"},
         {"wait 0.2\n", "--headless absent.txt", 1, "cannot read absent.txt"},
+        {"wait 0.2\n", "--headless .", 1, "cannot read ."},
         {"wait 0.1\nshot no/such/dir.png\n", "--headless script.txt", 1,
          "script.txt:2: cannot write no/such/dir.png"},
         {"wait 0.2\n", "--headless script.txt --tones no/such/tones.txt", 1,

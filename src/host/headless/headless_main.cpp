@@ -9,13 +9,10 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace pip {
 
@@ -35,21 +32,24 @@ int usage_error(const std::string& message) {
     return status_bad_input;
 }
 
+// The whole script; nothing when it cannot be read (errno says why).
 std::optional<std::string> read_script(const std::string& name) {
-    std::ostringstream text;
-    if (name == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream file(name, std::ios::binary);
-    if (!file) {
+    const bool from_stdin = name == "-";
+    std::FILE* file = from_stdin ? stdin : std::fopen(name.c_str(), "rb");
+    if (file == nullptr) {
         return std::nullopt;
     }
-    text << file.rdbuf();
-    if (file.bad()) {
-        return std::nullopt;
+    std::string text;
+    char block[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
+        text.append(block, got);
     }
-    return text.str();
+    const bool failed = std::ferror(file) != 0;
+    if (!from_stdin) {
+        std::fclose(file);
+    }
+    return failed ? std::nullopt : std::optional<std::string>(std::move(text));
 }
 
 int run_script(const HeadlessCommandLine& command) {
