@@ -168,6 +168,37 @@ TEST_F(HeadlessRun, ShotFilesHoldWhatTheScreenShowed) {
     }
 }
 
+// Past the title, then Quit in the chooser, which ends the program at once with the closing screen.
+constexpr const char* quit_script =
+    "wait 2.5\nkey space\nwait 3\nclick 40 315\nwait 2\nshot never.png\n";
+
+TEST_F(HeadlessRun, QuitPrintsTheClosingScreenAndTheToneLogMatchesTheScenario) {
+    write_file(dir_ / "script.txt", quit_script);
+    const Outcome o = run("--headless script.txt --tones tones.txt");
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_FALSE(fs::exists(dir_ / "never.png")) << "the script stops with the program";
+
+    const ScenarioResult r = run_scenario(quit_script);
+    ASSERT_EQ(r.exit_code, 0);
+    EXPECT_EQ(o.out, r.out);
+    EXPECT_TRUE(r.captures.empty());
+    EXPECT_EQ(r.final_display.mode, ScreenMode::text);
+    std::vector<std::string> lines;
+    std::istringstream out(r.out);
+    for (std::string line; std::getline(out, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[3], "                                PIPPALOO COLORS") << "row 4, column 31";
+
+    std::string log;
+    for (const ToneItem& tone : r.tones) {
+        log += tone_line(tone);
+    }
+    EXPECT_FALSE(r.tones.empty()) << "the Quit button's press feedback rests";
+    EXPECT_EQ(read_file(dir_ / "tones.txt"), log);
+}
+
 TEST(Scenario, CapturesComeInScriptOrderAndBadScriptsRunNothing) {
     const ScenarioResult r = run_scenario("wait 0.3\nshot first\nwait 0.3\ndump second 1\n");
     ASSERT_EQ(r.exit_code, 0) << r.error;
