@@ -149,6 +149,26 @@ TEST(Loops, PushButtonsAnswerOnlyInTheirLoopsBand) {
     }
 }
 
+// The palette header switches the fill set for a left click within its rectangle only.
+TEST(PictureLoop, PaletteHeaderAnswersTheLeftButtonAloneWithinItsBounds) {
+    struct Case {
+        int x, y, buttons;
+        bool switches;
+    };
+    const Case cases[] = {
+        {535, 3, 1, true},  {609, 20, 1, true},  {534, 3, 1, false},  {610, 20, 1, false},
+        {535, 2, 1, false}, {609, 21, 1, false}, {540, 10, 2, false}, {540, 10, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "(" << c.x << ", " << c.y << ") buttons " << c.buttons);
+        Session s;
+        s.host.click(0.2, cell_1.x, cell_1.y).click(2.5, c.x, c.y, c.buttons).until(4.0);
+        EXPECT_FALSE(s.run());
+        EXPECT_EQ(s.state().fill_set_label, c.switches ? "Palet2" : "Palet1");
+    }
+}
+
 TEST(PictureLoop, DialogsAskWithTheirTitlesAndNoPutsTheScreenBack) {
     struct Case {
         Point button;
