@@ -1,5 +1,6 @@
 #include "host/headless/script.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -151,6 +152,31 @@ TEST(HeadlessScript, NumLockAppliesFromItsLineOn) {
     EXPECT_EQ(s.events[1].keys[0].character, '8');
     EXPECT_EQ(s.events[1].keys[1].character, '5');
     EXPECT_EQ(s.events[2].keys.size(), 1u);
+}
+
+TEST(HeadlessScript, AnyBytesParseOrNameALineOfTheText) {
+    // Fragments of real commands mixed with noise, so that many lines get deep into the parser.
+    using namespace std::string_literals;
+    const std::string pieces[] = {
+        "wait",    "move", "click", "key", "type", "dump", "shot", "press",
+        "numlock", "on",   "kp5",   "f12", "1",    "-7",   ".5",   "1.",
+        "#",       "\t",   " ",     "\n",  "\r",   "\xff", "\0"s,  "99999999999999999999",
+        "left"};
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        for (int i = 0; i < 12; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % std::size(pieces)] + ' ';
+        }
+        const auto result = parse_script(text);
+        if (const auto* error = std::get_if<ScriptError>(&result)) {
+            const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+            EXPECT_GE(error->line, 1) << text;
+            EXPECT_LE(error->line, lines) << text;
+            EXPECT_FALSE(error->message.empty());
+        }
+    }
 }
 
 TEST(HeadlessScript, ClockTakesHoursMinutesSeconds) {
