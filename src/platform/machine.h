@@ -50,10 +50,10 @@ enum class PutAction { copy, and_with, xor_with };
 constexpr double default_aspect = 187.0 / 256.0;
 
 struct EllipseOptions {
-    std::optional<int> colour;   // absent: the foreground colour
-    std::optional<double> start; // radians anticlockwise from +x; negative adds a radius line
-    std::optional<double> end;
-    std::optional<double> aspect; // absent: default_aspect
+    std::optional<int> colour = {};   // absent: the foreground colour
+    std::optional<double> start = {}; // radians anticlockwise from +x; negative adds a radius line
+    std::optional<double> end = {};
+    std::optional<double> aspect = {}; // absent: default_aspect
 };
 
 // A rectangle saved by save_rectangle, counted in 16-bit words as on the period machine: two
