@@ -77,7 +77,9 @@ void draw_swatch_outlines(Machine& machine) {
 
 void paint_swatches(Program& program) {
     Machine& m = program.machine;
-    m.plot_point(0, 0); // moves the pen, in whatever the foreground colour is
+    // Moves the pen, plotting in whatever the foreground colour is: at start-up that leaves
+    // pixel (0, 0) light grey, a border pixel the background fill then goes round.
+    m.plot_point(0, 0);
     program.mouse.mouse_hide();
     for (int row = 1; row <= swatch_rows; ++row) {
         for (int column = 1; column <= swatch_columns; ++column) {

@@ -1,5 +1,6 @@
 #include "shell/frames.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pip {
@@ -14,32 +15,50 @@ struct FrameCharacters {
 constexpr FrameCharacters double_frame{'\xC9', '\xBB', '\xC8', '\xBA', '\xCD', '\xBC'};
 constexpr FrameCharacters single_frame{'\xDA', '\xBF', '\xC0', '\xB3', '\xC4', '\xD9'};
 
+// No frame or blank line is wider than the grid, and only rows on the grid are printed: bounds
+// far outside them would otherwise cost billions of prints.
+constexpr int widest = 80;
+
+struct Rows {
+    int first, last;
+};
+
+// The rows from first to last that lie on the grid (long long: first and last may be an int
+// bound plus or minus one).
+Rows rows_on_grid(const Machine& machine, long long first, long long last) {
+    const long long rows = machine.text_rows();
+    return {static_cast<int>(std::clamp(first, 1LL, rows + 1)),
+            static_cast<int>(std::clamp(last, 0LL, rows))};
+}
+
 } // namespace
 
 void draw_framed_box(Machine& machine, int top, int bottom, int left, int width, int colour,
                      int style) {
     const FrameCharacters& c = style == double_line ? double_frame : single_frame;
-    // A negative width would ask for a string of billions of characters.
-    const auto across = static_cast<std::size_t>(width > 0 ? width : 0);
+    const auto across = static_cast<std::size_t>(std::clamp(width, 0, widest));
+    const Rows sides = rows_on_grid(machine, top + 1LL, bottom - 1LL);
+    const auto right = static_cast<int>(std::clamp<long long>(left + width + 1LL, 0, widest + 1));
     machine.set_colours(colour);
     machine.move_text_cursor(top, left);
     machine.print_text(c.top_left + std::string(across, c.horizontal) + c.top_right);
     machine.move_text_cursor(bottom, left);
     machine.print_text(c.bottom_left + std::string(across, c.horizontal) + c.bottom_right);
     const std::string side(1, c.vertical);
-    for (int row = top + 1; row <= bottom - 1; ++row) {
+    for (int row = sides.first; row <= sides.last; ++row) {
         machine.move_text_cursor(row, left);
         machine.print_text(side);
     }
-    for (int row = top + 1; row <= bottom - 1; ++row) {
-        machine.move_text_cursor(row, left + width + 1);
+    for (int row = sides.first; row <= sides.last; ++row) {
+        machine.move_text_cursor(row, right);
         machine.print_text(side);
     }
 }
 
 void blank_cells(Machine& machine, int first_row, int last_row, int column, int count) {
-    const std::string blanks(static_cast<std::size_t>(count > 0 ? count : 0), '\0');
-    for (int row = first_row; row <= last_row; ++row) {
+    const std::string blanks(static_cast<std::size_t>(std::clamp(count, 0, widest)), '\0');
+    const Rows rows = rows_on_grid(machine, first_row, last_row);
+    for (int row = rows.first; row <= rows.last; ++row) {
         machine.move_text_cursor(row, column);
         machine.print_text(blanks);
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace pip {
@@ -170,6 +171,23 @@ TEST_F(Grid, ChooserFramesSurroundEveryPickRectangle) {
         }
     }
     EXPECT_EQ(m.pixel(14, 150), 7) << "the drawing area keeps its double frame";
+}
+
+// Rows, columns and widths far off the grid print what lands on it and return.
+TEST_F(Grid, FramesAndBlanksOffTheGridEndQuickly) {
+    constexpr int big = std::numeric_limits<int>::max();
+    constexpr int small = std::numeric_limits<int>::min();
+    const std::array<std::array<int, 4>, 5> boxes = {{{small, big, small, big},
+                                                      {big, small, big, small},
+                                                      {-5, 100, -3, 1000},
+                                                      {40, 45, 75, 20},
+                                                      {4, 38, 2, -7}}};
+    for (const auto& b : boxes) {
+        const double before = host.spent;
+        draw_framed_box(m, b[0], b[1], b[2], b[3], 99, 2);
+        blank_cells(m, b[0], b[1], b[2], b[3]);
+        EXPECT_LT(host.spent - before, 1.0) << b[0] << " " << b[1] << " " << b[2] << " " << b[3];
+    }
 }
 
 } // namespace
