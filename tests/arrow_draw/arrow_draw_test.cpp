@@ -2,6 +2,7 @@
 #include "shell/screen_checks.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
