@@ -1,28 +1,12 @@
 // What ellipses and path strings cost in real time: the pictures draw hundreds of each, and a
 // huge or far-off ellipse must cost no more than the rows it can show.
+#include "bench_host.h"
 #include "platform/machine.h"
 
 #include <benchmark/benchmark.h>
 
 namespace pip {
 namespace {
-
-// A host that lets every cost pass at once.
-class QuietHost : public Host {
-  public:
-    double clock_seconds() override { return 0.0; }
-    void spend(double, const Display&) override {}
-    bool mouse_installed() override { return false; }
-    PointerState pointer() override { return {}; }
-    void warp_pointer(int, int) override {}
-    void set_pointer_limits(int, int, int, int) override {}
-    void set_pointer_visible(bool) override {}
-    std::optional<KeyStroke> next_key() override { return std::nullopt; }
-    void queue_tone(double, double, double) override {}
-    double sound_queued_seconds() override { return 0.0; }
-    bool end_requested() override { return false; }
-    void program_ended(const Display&) override {}
-};
 
 struct Shape {
     Point centre;
@@ -31,7 +15,7 @@ struct Shape {
 };
 
 void ellipse(benchmark::State& state, Shape shape) {
-    QuietHost host;
+    BenchHost host;
     Machine m(host);
     m.set_screen_mode(ScreenMode::graphics);
     for (auto _ : state) {
@@ -57,7 +41,7 @@ BENCHMARK_CAPTURE(ellipse, huge_r30000_off_page, Shape{{-40000, 175}, 30000, opt
 BENCHMARK_CAPTURE(ellipse, largest_radius, Shape{{320, 175}, 2147483647, options(1.0)});
 
 void pine_tree_path(benchmark::State& state) {
-    QuietHost host;
+    BenchHost host;
     Machine m(host);
     m.set_screen_mode(ScreenMode::graphics);
     for (auto _ : state) {
@@ -69,5 +53,3 @@ BENCHMARK(pine_tree_path);
 
 } // namespace
 } // namespace pip
-
-BENCHMARK_MAIN();
