@@ -134,6 +134,8 @@ class Machine {
     }
     // A straight line with both end pixels, in colour, clipped; returns the pixels it covers.
     int stroke(Point from, Point to, int colour);
+    // The flood fill's walk over the runs of its area; the writer decides what each run gets.
+    template <class Writer> void fill_spans(int x, int y, int border, const Writer& writer);
     void print_character(std::uint8_t code);
     void text_line_end();
 
@@ -153,6 +155,21 @@ class Machine {
     std::array<KeyStroke, key_buffer_size> key_buffer_{};
     int key_head_ = 0;
     int key_count_ = 0;
+
+    // What the span fill (platform/fill.cpp) keeps from one fill to the next, so that a fill
+    // allocates nothing once the first has run.
+    struct FillScratch {
+        // Row y is still to be scanned over x1-x2 for runs next to the run parent_x1-parent_x2
+        // of row y - dy; parent_x1 > parent_x2: there is none.
+        struct Span {
+            int y, x1, x2, parent_x1, parent_x2, dy;
+        };
+        std::vector<std::uint8_t> marks; // per pixel: the number of the last fill to reach it
+        std::uint8_t number = 0;
+        std::vector<Span> spans;
+        std::vector<std::uint8_t> tile_rows; // each tile line drawn out to the page width
+    };
+    FillScratch fill_scratch_;
 };
 
 // The tile of a solid colour: two equal lines, byte p FF where bit p of the colour is set.
