@@ -131,9 +131,10 @@ class TileWriter {
             return true;
         }
         const int line = line_of_row_[static_cast<std::size_t>(y)];
-        return ((zero_lines_ >> line) & 1) == 0 &&
-               std::memcmp(row + x1, line_row(line) + x1, static_cast<std::size_t>(x2 - x1 + 1)) ==
-                   0;
+        const std::uint8_t* pattern = line_row(line);
+        // The first pixel settles most runs without a call.
+        return ((zero_lines_ >> line) & 1) == 0 && row[x1] == pattern[x1] &&
+               std::memcmp(row + x1, pattern + x1, static_cast<std::size_t>(x2 - x1 + 1)) == 0;
     }
     void write(std::uint8_t* row, int x1, int x2, int y) const {
         std::memcpy(row + x1, line_row(line_of_row_[static_cast<std::size_t>(y)]) + x1,
