@@ -1,10 +1,105 @@
+// Page one's outline pictures 8 to 14 and the thumbnails of cells 8 to 14.
+//
+// Every picture starts with a black point at the screen origin, which places the pen there;
+// every outline after it is colour 7, so the drawing colour stays 7 and most path strings carry
+// no colour of their own.
 #include "pictures/page_one_late.h"
 
 namespace pip {
 
-// Placeholders until pictures 8 to 14 and their thumbnails land.
-void draw_page_one_picture_8(Machine&) {}
-void draw_page_one_picture_9(Machine&) {}
+namespace {
+
+// One fish of the shoal, from its first point: the back and the belly are two flat arcs of one
+// long ellipse, the mouth a stepped notch between their left ends.
+void draw_fish(Machine& m, Point first) {
+    m.plot_point(first.x, first.y, 0);
+    // the back
+    m.draw_ellipse(m.from_pen(150, 50), 100, {.colour = 7, .start = 0.3, .end = 3, .aspect = 0.2});
+    // the mouth
+    m.draw_path("c7 bl100bu2d2bd1r4bd1r4bd1r4d2l4bd1l4bd1l4");
+    // the belly
+    m.draw_ellipse(m.from_pen(100, 0), 100, {.colour = 7, .start = 3.2, .end = 6, .aspect = 0.2});
+    // the dorsal fin
+    m.draw_ellipse(m.from_pen(20, -25), 50,
+                   {.colour = 7, .start = 1, .end = 3, .aspect = 0.266667});
+    // the fin's stripes and the forked tail
+    m.draw_path("c7bu10bl30g6br4e6br6g6br4e6br8g4br34e4g4f5br49bd13u2e4r1e4r1e2r4f2r1f2r1f2r1f2r1"
+                "f2d2g8d2f8d2l1g2l1g2l1g2l1g2l4h2l1h2l1h2l1h2l1h2");
+    // the eye and its pupil
+    m.draw_ellipse(m.from_pen(-170, -15), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7, .aspect = 0.24});
+    // the gill stripes
+    m.draw_path("c7br60e16g16f30br10bu2h28e16br6g16f28");
+    // two spots
+    m.draw_ellipse(m.from_pen(0, -20), 8, {.colour = 7, .aspect = 0.24});
+    m.draw_ellipse(m.from_pen(20, -8), 8, {.colour = 7, .aspect = 0.24});
+}
+
+} // namespace
+
+// Space: a planet rising from the bottom of the page with two continents, an island and a polar
+// cap, a satellite with its solar panels, a comet whose tail runs off the right edge, three
+// moons with their shadowed sides, a small saucer, and a probe reaching in from the left edge.
+void draw_page_one_picture_8(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the planet, standing on the bottom frame
+    m.draw_ellipse({256, 298}, 175, {.colour = 7, .start = 0, .end = 3.1416});
+    // the continent at the left, running down past the bottom frame
+    m.draw_path("bl131u3h7u9e4u7h8u5e6u3r3e8r3u3e8u3r2e10r9e2r10f6r3d4g4d4r1f8r1d3f8d6g6d3l3g6l3d5"
+                "g4d7f10d2");
+    // the continent at the right, and an island between the two
+    m.draw_path("br114u5h4u6e10u5h6u5e10u1r3e6r3u5h4u5r1e10r8e2r10f8r7f4r4d3f8d7g6d5f10d7g4d10g8d4"
+                "bl136bu62u1e6u1r5e2r6f6r1d4g2d4l4g4l8h2l4u3h2u3");
+    // the polar cap
+    m.draw_ellipse({256, 190}, 105, {.colour = 7, .start = 3.34, .end = 6.09, .aspect = 0.21});
+    // the probe at the left edge: its boom, its body, its dish and the feed in front of it
+    m.plot_point(100, 0, 0);
+    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br86bu23d38bu19r16");
+    m.draw_ellipse(m.from_pen(-16, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    // the satellite: its body, the two solar panels on their struts, the mast and the dish's rim
+    m.plot_point(150, 58, 0);
+    m.draw_path("c7r44d34l44u34bd17l10u11l78d22r78u11bl26u11d22bl26u22"
+                "br106bd11r10u11r78d22l78u11br26u11d22br26u22bl84bu6u6bu12l16r32");
+    m.draw_ellipse(m.from_pen(-16, 0), 16, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    // the comet's head and the two edges of its tail
+    m.draw_ellipse({300, 128}, 14, {.colour = 7});
+    m.draw_ellipse({536, 235}, 280, {.colour = 7, .start = 1.706, .end = 2.539});
+    m.draw_ellipse({449, 287}, 250, {.colour = 7, .start = 1.375, .end = 2.19});
+    // three moons, each with its shadowed side, and a crater on the first
+    m.draw_ellipse({225, 128}, 20, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 14,
+                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.6});
+    m.draw_ellipse(m.from_pen(-10, -2), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(237, 130), 16, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 11,
+                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.57});
+    m.draw_ellipse(m.from_pen(-417, 4), 14, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 9,
+                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
+    // the saucer: its hull, the dome on top and the bulge beneath
+    m.draw_ellipse({440, 180}, 34, {.colour = 7, .aspect = 0.25});
+    m.draw_ellipse(m.from_pen(0, -5), 16, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(0, 11), 12, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    // twinkling stars
+    m.plot_point(36, 100, 0);
+    m.draw_path("c7bu3d6bl3bu3r6 br110bd20bu3d6bl3bu3r6 br240bd50bu3d6bl3bu3r6"
+                "br90bu20bu3d6bl3bu3r6");
+}
+
+// A shoal of six fish. Three of them swim out of the drawing area; the clip rectangle cuts them
+// at the frame, whose innermost lines close their cut edges.
+void draw_page_one_picture_9(Machine& m) {
+    m.plot_point(0, 0, 0);
+    m.set_clip_rectangle(14, 29, 499, 298);
+    draw_fish(m, {60, 120});
+    draw_fish(m, {200, 200});
+    draw_fish(m, {150, 20});
+    draw_fish(m, {-100, 50});
+    draw_fish(m, {-60, 230});
+    draw_fish(m, {310, 90});
+    m.clear_clip_rectangle();
+}
+
 void draw_page_one_picture_10(Machine&) {}
 void draw_page_one_picture_11(Machine&) {}
 void draw_page_one_picture_12(Machine&) {}
