@@ -147,7 +147,7 @@ TEST(TitleFlyIn, TrailIsWipedUpToTheBlocksRightEdge) {
 // ---- The whole sequence ---------------------------------------------------------------------
 
 // One run of the whole sequence: `on_spend` may type keys; the screen is kept at `shot_at_s` of
-// virtual time. A marker pixel on row 43 shows whether rows 42 and 43 are left alone.
+// virtual time. A marker pixel on row 42 shows whether the rows below 41 are left alone.
 struct SequenceRun {
     std::optional<Display> shot;
     Display after;
@@ -157,7 +157,7 @@ struct SequenceRun {
 };
 
 constexpr int marker_x = 300;
-constexpr int marker_y = 340;
+constexpr int marker_y = 330; // on row 42
 
 SequenceRun run_sequence(WatchingHost& host, double shot_at_s) {
     SequenceRun run;
@@ -265,7 +265,7 @@ TEST(TitleSequence, LeavesOnlyTheBannerOnBlackRows) {
             EXPECT_FALSE(any_lit(run.after, 0, 8 * (row - 1), 639, 8 * row - 1)) << "row " << row;
         }
     }
-    EXPECT_EQ(page_pixel(run.after, marker_x, marker_y), 5) << "row 43 was touched";
+    EXPECT_EQ(page_pixel(run.after, marker_x, marker_y), 5) << "row 42 was touched";
 }
 
 // ---- Keys typed ahead -----------------------------------------------------------------------
@@ -387,13 +387,14 @@ TEST(TitlePause, EndsWhenTheSecondsHaveAdvancedOrAtAKey) {
         {"no wait takes a key", noon + 10.0, 0, 1, noon + 10.0, 0},
     };
     for (const Case& c : cases) {
-        TestHost host;
+        WatchingHost host;
+        host.deadline_s = 5.0;
         host.clock = c.start_clock;
         for (int i = 0; i < c.keys_waiting; ++i) {
             host.type('p');
         }
         Machine machine(host);
-        pause_seconds(machine, c.seconds);
+        ASSERT_NO_THROW(pause_seconds(machine, c.seconds)) << c.what << ": never ended";
         EXPECT_GE(host.clock, c.ends_at) << c.what;
         EXPECT_LT(host.clock, c.ends_at + 0.005) << c.what;
         EXPECT_EQ(machine.key_buffer_count(), c.keys_left) << c.what;
