@@ -48,17 +48,11 @@ std::optional<std::string_view> step_for(const std::string& key) {
     return std::nullopt;
 }
 
-void print_at(Machine& machine, int row, int column, int colour, std::string_view text) {
-    machine.set_colours(colour);
-    machine.move_text_cursor(row, column);
-    machine.print_text(text);
-}
-
 // Waits for any button and puts the first pixel, and the pen, where it was pressed.
 void take_starting_point(Program& program) {
     Machine& m = program.machine;
-    print_at(m, 2, 6, 15, "       Select Starting Position      ");
-    print_at(m, 2, 43, 14, "     Arrow Draw  ");
+    m.print_at(2, 6, 15, "       Select Starting Position      ");
+    m.print_at(2, 43, 14, "     Arrow Draw  ");
     std::int16_t x = 0;
     std::int16_t y = 0;
     std::int16_t buttons = 0;
@@ -69,8 +63,8 @@ void take_starting_point(Program& program) {
     }
     program.mouse.mouse_hide();
     m.plot_point(x, y); // outside the clip rectangle only the pen moves
-    print_at(m, 2, 6, 13, " Marblefox Dotworks Co ");
-    print_at(m, 2, 29, limit_colour, " Version 4.1a  ");
+    m.print_at(2, 6, 13, " Marblefox Dotworks Co ");
+    m.print_at(2, 29, limit_colour, " Version 4.1a  ");
 }
 
 // Each test reads the pen afresh, so a corner is corrected on both axes in turn.
@@ -111,7 +105,7 @@ void draw_until_quit(Machine& m) {
 void run_arrow_drawing(Program& program) {
     Machine& m = program.machine;
     m.flood_fill(2, 2, 1, 1); // the corner box goes: no palette show from here
-    print_at(m, 40, 70, 14, "      ");
+    m.print_at(40, 70, 14, "      ");
     m.set_clip_rectangle(clip_area.x1, clip_area.y1, clip_area.x2, clip_area.y2);
     take_starting_point(program);
     draw_until_quit(m);
@@ -119,8 +113,8 @@ void run_arrow_drawing(Program& program) {
     m.clear_clip_rectangle();
     m.draw_line({2, 2}, {20, 20}, 7, LineShape::box);
     m.flood_fill(3, 3, 0, 7);
-    print_at(m, 2, 2, 3, "S");
-    print_at(m, 2, 43, 14, " PIPPALOO COLORS ");
+    m.print_at(2, 2, 3, "S");
+    m.print_at(2, 43, 14, " PIPPALOO COLORS ");
 }
 
 } // namespace pip

@@ -28,12 +28,6 @@ constexpr std::string_view end_tune = "T100 o3 L6 fc";
 constexpr double tune_s = 3.0;
 constexpr double day_s = 86400.0;
 
-void print_in_box(Machine& machine, int column, int colour, std::string_view text) {
-    machine.set_colours(colour);
-    machine.move_text_cursor(box_row, column);
-    machine.print_text(text);
-}
-
 // The minutes field of the time of day, 0-59.
 int minute_of_hour(Machine& machine) {
     return numeric_value(machine.time_of_day().substr(3, 2));
@@ -73,14 +67,14 @@ void set_countdown(Program& program) {
     Machine& m = program.machine;
     SharedState& s = program.state;
     program.mouse.mouse_hide();
-    print_in_box(m, entry_column, entry_colour, blank_row);
-    print_in_box(m, entry_column, entry_colour, "Time");
+    m.print_at(box_row, entry_column, entry_colour, blank_row);
+    m.print_at(box_row, entry_column, entry_colour, "Time");
     const std::string first = wait_key(m);
     show_entry(m, numeric_value(first));
     const std::string both = first + wait_key(m);
     s.timer_minutes = static_cast<std::int16_t>(numeric_value(both));
     show_entry(m, s.timer_minutes);
-    print_in_box(m, entry_column, entry_colour, blank_row);
+    m.print_at(box_row, entry_column, entry_colour, blank_row);
     s.timer_on = s.timer_minutes >= 1 && s.timer_minutes <= longest_count;
     restart_countdown(program);
     program.mouse.mouse_show();
@@ -90,7 +84,7 @@ void check_countdown(Program& program) {
     Machine& m = program.machine;
     SharedState& s = program.state;
     if (!s.timer_on) {
-        print_in_box(m, label_column, count_colour, label);
+        m.print_at(box_row, label_column, count_colour, label);
         return;
     }
     const int left = minutes_left(s);
@@ -110,10 +104,10 @@ void times_up(Program& program) {
     const double start = m.seconds_since_midnight();
     while (seconds_after(m, start) < tune_s) {
         m.play_music(end_tune);
-        print_in_box(m, entry_column, times_up_colour, "Times Up");
+        m.print_at(box_row, entry_column, times_up_colour, "Times Up");
     }
     restart_countdown(program);
-    print_in_box(m, entry_column, times_up_colour, blank_row);
+    m.print_at(box_row, entry_column, times_up_colour, blank_row);
 }
 
 void restart_countdown(Program& program) {

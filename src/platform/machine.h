@@ -79,6 +79,9 @@ class Machine {
     void move_text_cursor(int row, int column);
     void print_text(std::string_view text, LineEnd end = LineEnd::yes);
     void print_number(int value); // blank or minus, digits, blank, line end
+    // The common triple: foreground colour, cursor, text.
+    void print_at(int row, int column, int colour, std::string_view text,
+                  LineEnd end = LineEnd::yes);
     void clear_screen();
 
     // Drawing.

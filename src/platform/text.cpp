@@ -20,6 +20,12 @@ void Machine::print_text(std::string_view text, LineEnd end) {
     charge(pace::print_call_s + pace::print_character_s * static_cast<double>(text.size()));
 }
 
+void Machine::print_at(int row, int column, int colour, std::string_view text, LineEnd end) {
+    set_colours(colour);
+    move_text_cursor(row, column);
+    print_text(text, end);
+}
+
 void Machine::print_number(int value) {
     std::string text = value < 0 ? "-" : " ";
     text += std::to_string(value < 0 ? -static_cast<long>(value) : static_cast<long>(value));

@@ -88,9 +88,7 @@ void print_label(Machine& machine, const Label& label) {
     if (label.text.empty()) {
         return;
     }
-    machine.set_colours(label.colour);
-    machine.move_text_cursor(label_row, label.column);
-    machine.print_text(label.text);
+    machine.print_at(label_row, label.column, label.colour, label.text);
 }
 
 constexpr int dark = 8;

@@ -11,16 +11,6 @@
 
 namespace pip {
 
-namespace {
-
-void print_at(Machine& machine, int row, int column, int colour, std::string_view text) {
-    machine.set_colours(colour);
-    machine.move_text_cursor(row, column);
-    machine.print_text(text);
-}
-
-} // namespace
-
 void start_up(Program& program) {
     Machine& m = program.machine;
     m.set_screen_mode(ScreenMode::graphics);
@@ -56,24 +46,24 @@ void draw_working_screen(Program& program) {
     draw_raised_button(program, Button::new_picture);
 
     draw_framed_box(m, 1, 3, 5, 54, 7, double_line); // top bar
-    print_at(m, 2, 6, 13, "       QW&B       ");
-    print_at(m, 2, 24, 6, " Version 4.1a      ");
-    print_at(m, 2, 43, 14, " PIPPALOO COLORS ");
+    m.print_at(2, 6, 13, "       QW&B       ");
+    m.print_at(2, 24, 6, " Version 4.1a      ");
+    m.print_at(2, 43, 14, " PIPPALOO COLORS ");
 
     draw_raised_button(program, Button::page);
-    print_at(m, 41, 57, 11, "Page 1");
+    m.print_at(41, 57, 11, "Page 1");
 
     draw_framed_box(m, 1, 3, 67, 8, 7, double_line); // palette header
     constexpr std::string_view word = "Colors";
     constexpr int letter_colours[] = {15, 10, 11, 12, 13, 14};
     for (int i = 0; i < 6; ++i) {
-        print_at(m, 2, 69 + i, letter_colours[i], word.substr(static_cast<std::size_t>(i), 1));
+        m.print_at(2, 69 + i, letter_colours[i], word.substr(static_cast<std::size_t>(i), 1));
     }
 
     m.draw_line({2, 2}, {20, 20}, 7, LineShape::box); // corner box
     m.flood_fill(1, 1, 1, 7);                         // blue all round the outlines
-    print_at(m, 2, 2, 3, "S");
-    print_at(m, 40, 70, 13, " Timer ");
+    m.print_at(2, 2, 3, "S");
+    m.print_at(40, 70, 13, " Timer ");
 
     draw_chooser_frames(m);
     s.current_page = 1;

@@ -30,13 +30,6 @@ constexpr int logo_landing_x = 250;
 constexpr std::int16_t no_wait = 0;
 constexpr std::int16_t one_second = 1;
 
-// A text printed as opaque cells at (row, column); no line end, so nothing ever scrolls.
-void print_at(Machine& machine, int row, int column, int colour, std::string_view text) {
-    machine.set_colours(colour);
-    machine.move_text_cursor(row, column);
-    machine.print_text(text, LineEnd::no);
-}
-
 // A whole ellipse drawn in one colour; every aspect of the logo is below 1, so the radius runs
 // across.
 EllipseOptions outline(int colour, double aspect) {
@@ -53,17 +46,17 @@ int seconds_field(Machine& machine) {
 
 // The notice line on row 34, columns 27-54, in three pieces.
 void show_notice_line(Machine& machine) {
-    print_at(machine, 34, 27, 3, "  Pick a picture, ");
-    print_at(machine, 34, 45, 14, "COLOR");
-    print_at(machine, 34, 50, 3, " it! ");
+    machine.print_at(34, 27, 3, "  Pick a picture, ", LineEnd::no);
+    machine.print_at(34, 45, 14, "COLOR", LineEnd::no);
+    machine.print_at(34, 50, 3, " it! ", LineEnd::no);
 }
 
 // The maker's emblem at the lower left: three lines of text between rules, with a crayon drawn
 // beside them, all inside x 0-183, y 288-327.
 void show_emblem(Machine& machine) {
-    print_at(machine, 37, 12, 14, "QUORVANE");
-    print_at(machine, 39, 8, 15, "BITWRIGHT STUDIO");
-    print_at(machine, 41, 8, 7, "crayons & pixels");
+    machine.print_at(37, 12, 14, "QUORVANE", LineEnd::no);
+    machine.print_at(39, 8, 15, "BITWRIGHT STUDIO", LineEnd::no);
+    machine.print_at(41, 8, 7, "crayons & pixels", LineEnd::no);
 
     // Rules flanking the maker's word and under each text line.
     machine.draw_line({60, 291}, {84, 291}, 7);
@@ -88,7 +81,7 @@ void show_emblem(Machine& machine) {
 void blank_title_rows(Machine& machine) {
     const std::string full_blocks(80, static_cast<char>(219));
     for (int row = 1; row <= 41; ++row) {
-        print_at(machine, row, 1, 0, full_blocks);
+        machine.print_at(row, 1, 0, full_blocks, LineEnd::no);
     }
 }
 
@@ -158,35 +151,35 @@ void show_title_sequence(Machine& machine) {
 
     constexpr std::array<int, 6> name_colours = {6, 4, 5, 8, 7, 15};
     for (const int colour : name_colours) {
-        print_at(machine, name_row, name_column, colour, maker_name);
+        machine.print_at(name_row, name_column, colour, maker_name, LineEnd::no);
         pause_seconds(machine, no_wait);
     }
     pause_seconds(machine, no_wait);
 
-    print_at(machine, 10, 28, 14, "      P R E S E N T S");
+    machine.print_at(10, 28, 14, "      P R E S E N T S", LineEnd::no);
     pause_seconds(machine, no_wait);
-    print_at(machine, 14, 28, 12, "       Version 4.1a ");
+    machine.print_at(14, 28, 12, "       Version 4.1a ", LineEnd::no);
     pause_seconds(machine, one_second);
 
     constexpr std::array<int, 5> title_colours = {6, 4, 5, 8, 7};
     for (const int colour : title_colours) {
-        print_at(machine, 18, 28, colour, product_title);
+        machine.print_at(18, 28, colour, product_title, LineEnd::no);
         pause_seconds(machine, no_wait);
     }
-    print_at(machine, 18, 28, 10, product_title);
+    machine.print_at(18, 28, 10, product_title, LineEnd::no);
 
     draw_logo(machine);
     fly_in_logo(machine, logo, block);
     machine.restore_rectangle(logo_landing_x, logo_top, logo, PutAction::copy);
 
     show_notice_line(machine);
-    print_at(machine, 40, 27, 11, "    Press ANY key to Start  ");
+    machine.print_at(40, 27, 11, "    Press ANY key to Start  ", LineEnd::no);
     show_emblem(machine);
 
     cycle_maker_name(machine);
 
     blank_title_rows(machine);
-    print_at(machine, 2, 18, 11, "PROGRAM IS BEING LOADED PLEASE WAIT");
+    machine.print_at(2, 18, 11, "PROGRAM IS BEING LOADED PLEASE WAIT", LineEnd::no);
     // The buffers go with this scope: nothing of the sequence outlives it.
 }
 
@@ -201,8 +194,8 @@ void cycle_maker_name(Machine& machine) {
                 continue;
             }
             advance();
-            print_at(machine, name_row, name_column + static_cast<int>(i), colour,
-                     maker_name.substr(i, 1));
+            machine.print_at(name_row, name_column + static_cast<int>(i), colour,
+                             maker_name.substr(i, 1), LineEnd::no);
         }
         advance();
     }
