@@ -82,8 +82,81 @@ void draw_castle(Machine& m) {
     // a pine tree by the road
     m.draw_path("br14bd180u13l22e16l10e16l10e16f16l10f16l10f16l22d13l12bu13r12");
 }
-void draw_christmas_tree(Machine&) {}
-void draw_street(Machine&) {}
+// A Christmas tree in a room: the back wall with a window and a shelf, hatched side walls, the
+// tree in its tub with a topper and ten baubles, presents on the floor.
+void draw_christmas_tree(Machine& m) {
+    m.plot_point(0, 0, 2);
+    // the back wall's sides and foot, broken where the tree stands in front, and the floor's
+    // edges out to the frame
+    m.draw_path("bd28br92c7d187g78bu78br78r88br152r88f78bl78bu78u187");
+    // the hatching of the side walls, right then left
+    m.draw_path("bd27e27bl27bd67e67bl67bd107e78bl78bd118e78"
+                "bl406bd78h78br78bd38h78br78bd38h67br67bd27h27");
+    // the window with its glazing bars and sill
+    m.draw_path("br280bd27r65d85l65u85br32d85bl32bu43r65bd43br6d8l77u8r77");
+    // glints on the four panes
+    m.draw_path("bl64bu62e10bl10bd18e16br16bd8e10bl10bd18e16"
+                "bl48bd50e10bl10bd18e16br16bd8e10bl10bd18e16");
+    // the shelf on its brackets, with three books and a candle
+    m.draw_path("bl298bd13r68d8l68u8br8u20r8d20u16r8d16u22r9d22"
+                "bl23bd8d12e12br24d12e12bl10bu8u18r8d18bl4bu20h5e5f5g5");
+    // the tree: four tiers, each closed along its underside, and the trunk
+    m.draw_path("br22bd114e38l24e38l24e38l24e38f38l24f38l24f38l24f38l160"
+                "br14bu38r132bl14bu38l104br14bu38r76bl48bd114d13r20u13");
+    // the topper on the tree's tip
+    m.draw_ellipse(m.from_pen(-10, -157), 15, {.colour = 7, .aspect = 0.3});
+    m.draw_ellipse(m.from_pen(0, -8), 10, {.colour = 7, .aspect = 0.3});
+    // ten baubles, tier by tier from the top
+    m.draw_ellipse(m.from_pen(0, 41), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-24, 37), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(48, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(14, 38), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-38, -5), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-38, 5), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-18, 37), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(36, -4), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(40, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(36, 4), 5, {.colour = 7});
+    // the tub: its rim and its body
+    m.draw_path("bl90bd25r68d8l68u8br6bd8d25r56u25");
+    // two presents at the left, each with a ribbon and a bow
+    m.draw_path("bl144bd42u46r60d46l60br30u46h12d12br12e12d12bl42bd23r60"
+                "bl100bd23u26r35d26l35br17u26h10d10br10e10d10");
+    // two presents at the right
+    m.draw_path("br173bd26u40r70d40l70br35u40h12d12br12e12d12bl47bd20r70"
+                "br10bd20u28r40d28l40br20u28h10d10br10e10d10");
+}
+// A street: an estate car in front of a row of buildings, and the town sign on its post.
+void draw_street(Machine& m) {
+    m.plot_point(0, 0, 2);
+    // the sign's lettering comes first: its opaque cells must not blank any outline
+    m.set_colours(7);
+    m.move_text_cursor(20, 4);
+    m.print_text("CITY LIMITS");
+    m.move_text_cursor(21, 6);
+    m.print_text("Pop. 10");
+    // the edge of the road
+    m.draw_path("bd260br15c7r484");
+    // the pavement, the four buildings with their windows and a door, the road's centre line
+    m.draw_path("bl485bu25r49br8r69br280r78bl53u125r53bl53u60l110d110bu60l105d85u115l105d165br10bu"
+                "150r20d20l20u20br30r20d20l20u20br30r20d20l20u20bl60bd35r20d20l20u20br30r20d20l20u2"
+                "0br30r20d20l20u20bl60bd35r20d20l20u20br30r20d20l20u20br30r20d20l20u20br45bu40r20d2"
+                "0l20u20br32r20d20l20u20br32r20d20l20u20br43bu53r20d20l20u20br33r20d20l20u20br33r20"
+                "d20l20u20bl66bd38r20d20l20u20br33r20d20l20u20br33r20d20l20u20br45bd25r27d25l27u25b"
+                "r2bd110u45r24d45bl454bd45r30br30r30br30r30br30r30br30r30br30r30br30r30br30r30");
+    // the sign board and its post
+    m.draw_path("bl461bu133r97d25l97u25br44bd25d88br8u88");
+    // the car: body, belt line, pillars and door edges, bumpers, lamps and door handles
+    m.draw_path("br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66bl"
+                "205bd9r33br225r22bl277bu30r10d8l10u8br269r6d12l6u12bl130bd5r8br37r8");
+    // the rear wheel, then the front one: tyre, rim and hub
+    m.draw_ellipse(m.from_pen(35, 28), 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-170, 0), 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+}
 void draw_clown(Machine&) {}
 void draw_bowling(Machine&) {}
 void draw_aeroplanes(Machine&) {}
