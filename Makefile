@@ -6,6 +6,9 @@ SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean format
 
+# Further targets (web build, install, ...) live in mk/, one file a concern.
+-include mk/*.mk
+
 all: build
 
 deps:
