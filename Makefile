@@ -6,9 +6,6 @@ SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test bench clean format
 
-# Further targets (web build, install, ...) live in mk/, one file a concern.
--include mk/*.mk
-
 all: build
 
 deps:
@@ -47,3 +44,6 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Further targets (web build, install, ...) live in mk/, one file a concern.
+-include mk/*.mk
