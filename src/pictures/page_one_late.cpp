@@ -100,7 +100,57 @@ void draw_page_one_picture_9(Machine& m) {
     m.clear_clip_rectangle();
 }
 
-void draw_page_one_picture_10(Machine&) {}
+// A three-masted sailing ship on the sea: the hull stands on the horizon, the masts stop where
+// the sails hang in front of them, and each sail bellies out below its yard. The sun and a few
+// waves.
+void draw_page_one_picture_10(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the horizon
+    m.draw_path("c7bd250br14r485");
+    // the hull, its gunwale and five portholes
+    m.draw_path("bl369h22u22r46d8r276g36br22bu22l308br67bd8r8d7l8u7br50r8d7l8u7br50r8d7l8u7br50r8d7"
+                "l8u7br50r8d7l8u7");
+    // the mizzen mast with the sides and yards of its three sails, then their bellies
+    m.draw_path("bl195bu22u10bl30bu6u26bl4r68bl4d26bl30bu26u5bl26bu5u28bl4r60bl4d28bl26bu28u4bl20bu"
+                "4u24bl4r48bl4d24bl20bu24u20");
+    m.draw_ellipse(m.from_pen(0, 116), 30,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(0, -36), 26,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(0, -36), 20,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    // the main mast with the sides and yards of its three sails, then their bellies
+    m.draw_path("br100bd88u9bl45bu9u36bl4r98bl4d36bl45bu36u6bl38bu8u34bl4r84bl4d34bl38bu34u6bl30bu6"
+                "u28bl4r68bl4d28bl30bu28u24");
+    m.draw_ellipse(m.from_pen(0, 148), 45,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(0, -50), 38,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(0, -46), 30,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    // the fore mast with the sides and yards of its three sails, then their bellies
+    m.draw_path("br95bd114u8bl38bu8u30bl4r84bl4d30bl38bu30u6bl32bu6u30bl4r72bl4d30bl32bu30u5bl26bu5"
+                "u26bl4r60bl4d26bl26bu26u20");
+    m.draw_ellipse(m.from_pen(0, 128), 38,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(0, -42), 32,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(0, -40), 26,
+                   {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    // the pennants at the mast heads and the bowsprit
+    m.draw_path("bu46r8f5r9l8g5l9bl95bu32r8f5r9l8g5l9bl100bd24r8f5r9l8g5l9br250bd122r11e20r11l6");
+    // the sun
+    m.draw_ellipse({75, 75}, 35, {.colour = 7});
+    // the waves
+    m.draw_ellipse(m.from_pen(-15, 203), 22,
+                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(120, 10), 22,
+                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(140, -8), 22,
+                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(130, 10), 22,
+                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
+}
 void draw_page_one_picture_11(Machine&) {}
 void draw_page_one_picture_12(Machine&) {}
 void draw_page_one_picture_13(Machine&) {}
