@@ -59,6 +59,7 @@ void take_starting_point(Program& program) {
     m.set_colours(7);
     program.mouse.mouse_show();
     while (buttons == 0) {
+        program.report_pass(LoopPass::arrow_start);
         program.mouse.mouse_read(x, y, buttons);
     }
     program.mouse.mouse_hide();
@@ -83,12 +84,14 @@ void keep_pen_inside(Machine& m) {
     }
 }
 
-void draw_until_quit(Machine& m) {
+void draw_until_quit(Program& program) {
+    Machine& m = program.machine;
     // A blank in front of the path string while the pen colour is 8, none while it is 7.
     std::string toggle_prefix;
     char pen_colour = '7';
     std::string key; // the key read at the end of the previous pass
     do {
+        program.report_pass(LoopPass::arrow_drawing);
         if (const auto move = step_for(key)) {
             m.draw_path(toggle_prefix + "C" + pen_colour + std::string(*move));
         } else if (key == " ") {
@@ -108,7 +111,7 @@ void run_arrow_drawing(Program& program) {
     m.print_at(40, 70, 14, "      ");
     m.set_clip_rectangle(clip_area.x1, clip_area.y1, clip_area.x2, clip_area.y2);
     take_starting_point(program);
-    draw_until_quit(m);
+    draw_until_quit(program);
 
     m.clear_clip_rectangle();
     m.draw_line({2, 2}, {20, 20}, 7, LineShape::box);

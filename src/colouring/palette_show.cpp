@@ -63,8 +63,10 @@ bool space_read(Machine& machine) {
 }
 
 // Ends after the first sparkle when the wipe is due.
-PhaseEnd sparkle_phase(Machine& m, bool wipe_due) {
+PhaseEnd sparkle_phase(Program& program, bool wipe_due) {
+    Machine& m = program.machine;
     for (PhaseClock clock(m); clock.running();) {
+        program.report_pass(LoopPass::palette_show);
         const int x = random_below(m, 638) + 1;
         const int y = random_below(m, 459) + 1; // points below the screen are not drawn
         const int colour = random_below(m, show_colours) + 1;
@@ -82,8 +84,10 @@ PhaseEnd sparkle_phase(Machine& m, bool wipe_due) {
     return PhaseEnd::time;
 }
 
-PhaseEnd colour_phase(Machine& m) {
+PhaseEnd colour_phase(Program& program) {
+    Machine& m = program.machine;
     for (PhaseClock clock(m); clock.running();) {
+        program.report_pass(LoopPass::palette_show);
         const int attribute = random_below(m, show_colours) + 1;
         const int ega_colour = random_below(m, show_colours) + 1;
         clock.read(m);
@@ -118,7 +122,7 @@ void run_palette_show(Program& program) {
     for (;;) {
         ++pass;
         m.reset_palette();
-        const PhaseEnd sparkles = sparkle_phase(m, pass > passes_before_wipe);
+        const PhaseEnd sparkles = sparkle_phase(program, pass > passes_before_wipe);
         if (sparkles == PhaseEnd::space) {
             break;
         }
@@ -127,7 +131,7 @@ void run_palette_show(Program& program) {
             pass = 0;
             continue; // no colour phase on the wiping pass
         }
-        if (colour_phase(m) == PhaseEnd::space) {
+        if (colour_phase(program) == PhaseEnd::space) {
             break;
         }
     }

@@ -69,9 +69,9 @@ void set_countdown(Program& program) {
     program.mouse.mouse_hide();
     m.print_at(box_row, entry_column, entry_colour, blank_row);
     m.print_at(box_row, entry_column, entry_colour, "Time");
-    const std::string first = wait_key(m);
+    const std::string first = wait_key(program);
     show_entry(m, numeric_value(first));
-    const std::string both = first + wait_key(m);
+    const std::string both = first + wait_key(program);
     s.timer_minutes = static_cast<std::int16_t>(numeric_value(both));
     show_entry(m, s.timer_minutes);
     m.print_at(box_row, entry_column, entry_colour, blank_row);
@@ -119,10 +119,11 @@ void restart_countdown(Program& program) {
     s.last_minute = static_cast<std::int16_t>(minute);
 }
 
-std::string wait_key(Machine& machine) {
+std::string wait_key(Program& program) {
     std::string key;
     while (key.empty()) {
-        key = machine.read_key();
+        program.report_pass(LoopPass::countdown_entry);
+        key = program.machine.read_key();
     }
     return key;
 }

@@ -28,7 +28,7 @@ void times_up(Program& program);
 // The countdown starts afresh from the present minute with timer_minutes.
 void restart_countdown(Program& program);
 // The next key, however long it takes: one character, or code 0 and the scan code.
-std::string wait_key(Machine& machine);
+std::string wait_key(Program& program);
 // The number written at the start of a text (leading blanks skipped, reading stopped at the first
 // character that cannot continue it), rounded half to even and held to the 16-bit range; 0 when
 // the text does not start with a number.

@@ -46,6 +46,7 @@ Answer confirm(Program& program) {
     draw_dialog(program);
     mouse.mouse_show();
     for (;;) {
+        program.report_pass(LoopPass::dialog);
         s.button_state = 0;
         mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
         if (s.button_state != 1) {

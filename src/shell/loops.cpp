@@ -49,7 +49,8 @@ constexpr int arrow_cell = 15;
 enum class PictureKind { outline, arrow };
 
 // One pointer sample with the button state cleared first, as every pass takes it.
-void read_pointer(Program& program) {
+void read_pointer(Program& program, LoopPass pass) {
+    program.report_pass(pass);
     SharedState& s = program.state;
     s.button_state = 0;
     program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
@@ -104,6 +105,7 @@ Loop chooser_pick(Program& program) {
     SharedState& s = program.state;
     std::optional<int> cell;
     while (!cell) {
+        program.report_pass(LoopPass::chooser_pick);
         program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
         cell = chooser_cell_at(s.pointer_x, s.pointer_y);
     }
@@ -151,7 +153,7 @@ Loop picture_passes(Program& program, PictureKind kind) {
     SharedState& s = program.state;
     const bool outline = kind == PictureKind::outline;
     for (;;) {
-        read_pointer(program);
+        read_pointer(program, outline ? LoopPass::picture : LoopPass::arrow_picture);
         if (s.button_state == 1) {
             const int x = s.pointer_x;
             const int y = s.pointer_y;
@@ -205,7 +207,7 @@ Loop picture_passes(Program& program, PictureKind kind) {
 Loop chooser_loop(Program& program) {
     SharedState& s = program.state;
     for (;;) {
-        read_pointer(program);
+        read_pointer(program, LoopPass::chooser);
         if (s.button_state == 1) {
             const int x = s.pointer_x;
             const int y = s.pointer_y;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,34 @@ struct SharedState {
     std::int16_t mouse_present = 0;
 };
 
+// The polling loops of the program: the three main loops, then the modal ones.
+enum class LoopPass {
+    chooser,
+    picture,
+    arrow_picture,
+    chooser_pick,
+    dialog,
+    countdown_entry,
+    palette_show,
+    arrow_start,
+    arrow_drawing,
+};
+
 struct Program {
     explicit Program(Host& host) : machine(host), mouse(machine) {}
+
+    // Every loop reports the start of each of its passes here, so that a long test run can
+    // check the program from the inside (tests/monkey). The program itself never sets it.
+    void report_pass(LoopPass pass) {
+        if (on_pass) {
+            on_pass(pass);
+        }
+    }
 
     Machine machine;
     Mouse mouse;
     SharedState state;
+    std::function<void(LoopPass)> on_pass;
 };
 
 } // namespace pip
