@@ -151,7 +151,60 @@ void draw_page_one_picture_10(Machine& m) {
     m.draw_ellipse(m.from_pen(130, 10), 22,
                    {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
 }
-void draw_page_one_picture_11(Machine&) {}
+// Six alphabet blocks stacked three, two, one, seen from the front and a little from the right
+// and above: each row hides the tops of the blocks below it except at the ends. The letters are
+// hollow so that they can be coloured: A in straight lines, B, C and D with rounded corners,
+// E and F in straight strokes.
+void draw_page_one_picture_11(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the bottom row: three fronts standing on the bottom frame, the side, the top showing at both
+    // ends
+    m.draw_path(
+        "c7br76bd298u84r342d84bl228bu84d84br114bu84d84br114bu84e18d84g18bl342bu84e18r39br246r57");
+    // the middle row: two fronts, the side, the top showing at both ends
+    m.draw_path("bl303bd18u84r228d84bl114bu84d84br114bu84e18d84g18bl228bu84e18r39br132r57");
+    // the top block, its top against the top frame
+    m.draw_path("bl189bd18u84r114d84bl114bu84e18r114g18br18bu18d84g18");
+    // A on the top block, outline and counter
+    m.draw_line({241, 58}, {253, 58}, 7);
+    m.draw_line({253, 58}, {275, 118}, 7);
+    m.draw_line({275, 118}, {263, 118}, 7);
+    m.draw_line({263, 118}, {257, 102}, 7);
+    m.draw_line({257, 102}, {237, 102}, 7);
+    m.draw_line({237, 102}, {231, 118}, 7);
+    m.draw_line({231, 118}, {219, 118}, 7);
+    m.draw_line({219, 118}, {241, 58}, 7);
+    m.draw_line({247, 74}, {254, 92}, 7);
+    m.draw_line({254, 92}, {240, 92}, 7);
+    m.draw_line({240, 92}, {247, 74}, 7);
+    // the straight strokes of B and C on the middle row
+    m.draw_path(
+        "bl57bd68l24d60r26br14bu50d8bl16bd10r2br20bd12d8bl26bu38l8d10r8br2bd15l10d18r10br116bu53r"
+        "25d10l25bl25bd10d20br25bd20r25u10l25bl13bu10u20");
+    // the curves of B
+    m.draw_ellipse({190, 152}, 16, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 0.625});
+    m.draw_ellipse({190, 160}, 16, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 0.625});
+    m.draw_ellipse({192, 182}, 20, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 0.6});
+    m.draw_ellipse({192, 190}, 20, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 0.6});
+    m.draw_ellipse({186, 157}, 8, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 0.625});
+    m.draw_ellipse({188, 186}, 12, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 0.75});
+    // the curves of C
+    m.draw_ellipse({304, 162}, 25, {.colour = 7, .start = 1.5708, .end = 3.1416, .aspect = 0.8});
+    m.draw_ellipse({304, 182}, 25, {.colour = 7, .start = 3.1416, .end = 4.7124, .aspect = 0.8});
+    m.draw_ellipse({304, 162}, 13, {.colour = 7, .start = 1.5708, .end = 3.1416, .aspect = 0.7692});
+    m.draw_ellipse({304, 182}, 13, {.colour = 7, .start = 3.1416, .end = 4.7124, .aspect = 0.7692});
+    // the straight strokes of D on the bottom row
+    m.draw_path("bl170bd44l26d60r26br24bu40d20bl24bu30l14d40r14br12bu28d16");
+    // the curves of D
+    m.draw_ellipse({134, 246}, 24, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 0.8333});
+    m.draw_ellipse({134, 266}, 24, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 0.8333});
+    m.draw_ellipse({134, 248}, 12, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 1});
+    m.draw_ellipse({134, 264}, 12, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 1});
+    // E
+    m.draw_path("br90bu38r46d11l34d13r26d11l26d14r34d11l46u60");
+    // F
+    m.draw_path("br114r46d11l34d13r26d11l26d25l12u60");
+}
 void draw_page_one_picture_12(Machine&) {}
 void draw_page_one_picture_13(Machine&) {}
 void draw_page_one_picture_14(Machine&) {}
