@@ -1,13 +1,37 @@
 #include "host/sdl/window_main.h"
 
+#include "host/sdl/window_host.h"
+#include "host/sdl/window_options.h"
+#include "shell/colouring_book.h"
+
 #include <cstdio>
+#include <memory>
 
 namespace pip {
 
-// Placeholder until the window host lands.
-int window_main(int, char**) {
-    std::fprintf(stderr, "pippaloo: the window host is not built yet\n");
-    return 1;
+int window_main(int argc, char** argv) {
+    std::string error;
+    const std::optional<WindowOptions> options = parse_window_options(
+        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 1 ? argc - 1 : 0)),
+        error);
+    if (!options) {
+        std::fprintf(stderr, "pippaloo: %s\n", error.c_str());
+        return 2;
+    }
+    const std::unique_ptr<WindowHost> host = WindowHost::open(*options, error);
+    if (!host) {
+        std::fprintf(stderr, "pippaloo: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    // The run holds two pages and more: too much for the stack.
+    const auto program = std::make_unique<Program>(*host);
+    try {
+        run_colouring_book(*program);
+        host->program_ended(program->machine.display());
+    } catch (const EndRequested&) {
+        // The window was closed or the program was told to stop: a normal end.
+    }
+    return 0;
 }
 
 } // namespace pip
