@@ -205,7 +205,56 @@ void draw_page_one_picture_11(Machine& m) {
     // F
     m.draw_path("br114r46d11l34d13r26d11l26d25l12u60");
 }
-void draw_page_one_picture_12(Machine&) {}
+// A fire engine on a road, seen from the side: the body with its lockers and hose reels, the
+// ladder on top, the cab with door, windscreen and a lamp on its roof, three wheels under their
+// arches, and the markings of the road in front.
+void draw_page_one_picture_12(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the road's far edge, behind the engine, and the markings on it
+    m.draw_path(
+        "c7br14bd244r16br448r20bl474bd40r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r"
+        "40d6l40u6br80r40d6l40u6");
+    // the body, open where the rear wheel arches cut into it
+    m.draw_path("bl52bu28l164bl76l4bl76l22u130r342");
+    // the cab with its bumper, open where the front wheel arch cuts into it
+    m.draw_path("bd130u150r68f30d94r8d26l15bl76l15");
+    // the door with its window, and the windscreen
+    m.draw_path("br6bu30u114r46d114l46br8bu106r30d50l30u50br46bu4r14f16d38l30u54");
+    // the ladder on its two posts
+    m.draw_path(
+        "bl402bu32r360d14l360u14br20d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
+        "0bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
+        "0bu14d14br20bu14d14br20bu14d14bl310d28br280bu28d28");
+    // three lockers with their handles
+    m.draw_path(
+        "bl300bd14r60d84l60u84br50bd36d12br18bu48r60d84l60u84br50bd36d12br18bu48r60d84l60u84br50b"
+        "d36d12");
+    // the lamp's base on the cab roof
+    m.draw_path("br188bu82u6r16d6");
+    // the lamp and the headlight
+    m.draw_ellipse(m.from_pen(-8, -13), 8, {.colour = 7});
+    m.draw_ellipse(m.from_pen(40, 107), 6, {.colour = 7});
+    // two hose reels
+    m.draw_ellipse(m.from_pen(-180, -15), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(60, 0), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
+    // three wheels, each with its rim, its hub and the arch above it
+    m.draw_ellipse(m.from_pen(-252, 71), 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(80, 0), 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(255, 0), 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
+}
 void draw_page_one_picture_13(Machine&) {}
 void draw_page_one_picture_14(Machine&) {}
 void draw_page_one_thumbnails_8_to_14(Machine&) {}
