@@ -255,7 +255,40 @@ void draw_page_one_picture_12(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
 }
-void draw_page_one_picture_13(Machine&) {}
+// A rainbow of seven arcs over snow-capped mountains: it rises from behind the left mountain and
+// runs off the right edge, arching over a castle on the middle peak. A road winds down from the
+// castle gate to the bottom of the page, and the sun sets in the valley at the left.
+void draw_page_one_picture_13(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the mountains from the left frame to the right, broken where the castle stands
+    m.draw_path(
+        "c7br14bd136e22r2f2r2e28f14r2e2r2f30r3e2r3f32r8f38e20r10e8r28br70r10f8r6f30e22r6e26f12r6f"
+        "26r4");
+    // the snow on the two high peaks
+    m.draw_path("bl442bu96f5e5f5e5f4e4br354bd70f4e4f4e4f4e4");
+    // the castle on the middle peak: two towers, the wall between, the sides of the gate and of an
+    // arched window, a square window
+    m.draw_path(
+        "bl190bu2u62r4d4r3u4r4d4r3u4r4d20r5u4r4d4r4u4r4d4r4u4r4d4r4u4r5u16r4d4r3u4r4d4r3u4r4d62l7"
+        "0br28u12br14d12bl36bu20u10br6d10l6br52bu10r6d12l6u12");
+    // the road winding down from the gate to the bottom frame
+    m.draw_path(
+        "bl30bd30g8d8f14d3f4d3g14l7g20l7g12d15f12d5f6d4br50l2h14l3h16l1u4h2u6e6u2r6e18r6e16u5h2u5"
+        "h18u3h2u4e4u1");
+    // the rainbow: seven arcs from the right frame to the slope of the left mountain
+    m.draw_ellipse({320, 240}, 200, {.colour = 7, .start = 0.469, .end = 2.531});
+    m.draw_ellipse(m.from_pen(0, 0), 215, {.colour = 7, .start = 0.592, .end = 2.507});
+    m.draw_ellipse(m.from_pen(0, 0), 230, {.colour = 7, .start = 0.683, .end = 2.487});
+    m.draw_ellipse(m.from_pen(0, 0), 245, {.colour = 7, .start = 0.755, .end = 2.469});
+    m.draw_ellipse(m.from_pen(0, 0), 260, {.colour = 7, .start = 0.815, .end = 2.486});
+    m.draw_ellipse(m.from_pen(0, 0), 275, {.colour = 7, .start = 0.865, .end = 2.469});
+    m.draw_ellipse(m.from_pen(0, 0), 290, {.colour = 7, .start = 0.908, .end = 2.456});
+    // the sun setting in the valley
+    m.draw_ellipse({206, 192}, 24, {.colour = 7, .start = 0.722, .end = 2.420});
+    // the arch of the gate and of the window
+    m.draw_ellipse({307, 158}, 7, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});
+}
 void draw_page_one_picture_14(Machine&) {}
 void draw_page_one_thumbnails_8_to_14(Machine&) {}
 
