@@ -17,7 +17,10 @@ struct KeyPress {
     enum class Kind { ignored, stroke, toggle_fullscreen };
     Kind kind = Kind::ignored;
     KeyStroke stroke{};
-    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+    friend bool operator==(const KeyPress& a, const KeyPress& b) {
+        return a.kind == b.kind && a.stroke.character == b.stroke.character &&
+               a.stroke.scan_code == b.stroke.scan_code;
+    }
 };
 
 // A key going down (or repeating) at a position, with the modifiers and lock states held.
