@@ -2,8 +2,183 @@
 
 namespace pip {
 
-void draw_page_two_picture_9(Machine&) {}
-void draw_page_two_picture_10(Machine&) {}
+// Shapes and vehicles, each closed by itself: two rows of shapes above an aeroplane, a pickup
+// truck and a sailing boat.
+void draw_page_two_picture_9(Machine& m) {
+    // the square
+    m.draw_line({35, 37}, {115, 37}, 7);
+    m.draw_line({115, 37}, {115, 95}, 7);
+    m.draw_line({115, 95}, {35, 95}, 7);
+    m.draw_line({35, 95}, {35, 37}, 7);
+    // the five-pointed star
+    m.draw_line({195, 35}, {206, 59}, 7);
+    m.draw_line({206, 59}, {241, 59}, 7);
+    m.draw_line({241, 59}, {213, 74}, 7);
+    m.draw_line({213, 74}, {223, 98}, 7);
+    m.draw_line({223, 98}, {195, 84}, 7);
+    m.draw_line({195, 84}, {168, 98}, 7);
+    m.draw_line({168, 98}, {177, 74}, 7);
+    m.draw_line({177, 74}, {149, 59}, 7);
+    m.draw_line({149, 59}, {184, 59}, 7);
+    m.draw_line({184, 59}, {195, 35}, 7);
+    // the triangle
+    m.draw_line({315, 35}, {364, 96}, 7);
+    m.draw_line({364, 96}, {266, 96}, 7);
+    m.draw_line({266, 96}, {315, 35}, 7);
+    // the arrow, pointing right
+    m.draw_line({386, 56}, {442, 56}, 7);
+    m.draw_line({442, 56}, {442, 37}, 7);
+    m.draw_line({442, 37}, {490, 66}, 7);
+    m.draw_line({490, 66}, {442, 95}, 7);
+    m.draw_line({442, 95}, {442, 76}, 7);
+    m.draw_line({442, 76}, {386, 76}, 7);
+    m.draw_line({386, 76}, {386, 56}, 7);
+    // the pentagon
+    m.draw_line({75, 111}, {119, 135}, 7);
+    m.draw_line({119, 135}, {102, 172}, 7);
+    m.draw_line({102, 172}, {48, 172}, 7);
+    m.draw_line({48, 172}, {31, 135}, 7);
+    m.draw_line({31, 135}, {75, 111}, 7);
+    // the half disc, flat side down
+    m.draw_ellipse({195, 165}, 56, {.colour = 7, .end = 3.1416});
+    m.draw_line({139, 165}, {251, 165}, 7);
+    // the ellipse
+    m.draw_ellipse({315, 142}, 54, {.colour = 7, .aspect = 0.5});
+    // the cross
+    m.draw_line({423, 110}, {447, 110}, 7);
+    m.draw_line({447, 110}, {447, 133}, 7);
+    m.draw_line({447, 133}, {479, 133}, 7);
+    m.draw_line({479, 133}, {479, 151}, 7);
+    m.draw_line({479, 151}, {447, 151}, 7);
+    m.draw_line({447, 151}, {447, 174}, 7);
+    m.draw_line({447, 174}, {423, 174}, 7);
+    m.draw_line({423, 174}, {423, 151}, 7);
+    m.draw_line({423, 151}, {391, 151}, 7);
+    m.draw_line({391, 151}, {391, 133}, 7);
+    m.draw_line({391, 133}, {423, 133}, 7);
+    m.draw_line({423, 133}, {423, 110}, 7);
+    // the aeroplane: the fuselage's top, its rounded nose and the canopy over the cockpit
+    m.draw_line({25, 225}, {140, 225}, 7);
+    m.draw_ellipse({140, 235}, 20, {.colour = 7, .start = 4.71, .end = 1.58, .aspect = 0.5});
+    m.draw_ellipse({122, 225}, 14, {.colour = 7, .end = 3.1416, .aspect = 0.6});
+    // the tail fin
+    m.draw_line({26, 232}, {23, 196}, 7);
+    m.draw_line({23, 196}, {41, 196}, 7);
+    m.draw_line({41, 196}, {68, 225}, 7);
+    // the fuselage's underside, stopping at the wing
+    m.draw_line({26, 232}, {52, 245}, 7);
+    m.draw_line({52, 245}, {67, 245}, 7);
+    m.draw_line({94, 245}, {140, 245}, 7);
+    // the wing, in front of the fuselage
+    m.draw_line({72, 236}, {102, 236}, 7);
+    m.draw_line({102, 236}, {66, 275}, 7);
+    m.draw_line({66, 275}, {52, 275}, 7);
+    m.draw_line({52, 275}, {72, 236}, 7);
+    // the propeller
+    m.draw_line({161, 220}, {161, 250}, 7);
+    // the pickup truck: its body from the tailgate round to the front, the cab's back and the
+    // hood's edge
+    m.draw_line({184, 268}, {184, 236}, 7);
+    m.draw_line({184, 236}, {248, 236}, 7);
+    m.draw_line({248, 268}, {248, 206}, 7);
+    m.draw_line({248, 206}, {282, 206}, 7);
+    m.draw_line({282, 206}, {298, 234}, 7);
+    m.draw_line({298, 234}, {336, 240}, 7);
+    m.draw_line({336, 240}, {336, 268}, 7);
+    m.draw_line({336, 268}, {184, 268}, 7);
+    m.draw_line({298, 234}, {298, 268}, 7);
+    // the cab's window
+    m.draw_line({254, 212}, {279, 212}, 7);
+    m.draw_line({279, 212}, {290, 230}, 7);
+    m.draw_line({290, 230}, {254, 230}, 7);
+    m.draw_line({254, 230}, {254, 212}, 7);
+    // the load bed's rail and the headlight
+    m.draw_line({184, 246}, {248, 246}, 7);
+    m.draw_line({336, 245}, {328, 245}, 7);
+    m.draw_line({328, 245}, {328, 253}, 7);
+    m.draw_line({328, 253}, {336, 253}, 7);
+    // the bumpers, at the back and at the front
+    m.draw_line({184, 258}, {176, 258}, 7);
+    m.draw_line({176, 258}, {176, 268}, 7);
+    m.draw_line({176, 268}, {184, 268}, 7);
+    m.draw_line({336, 258}, {344, 258}, 7);
+    m.draw_line({344, 258}, {344, 268}, 7);
+    m.draw_line({344, 268}, {336, 268}, 7);
+    // the wheels, their tops hidden behind the body
+    m.draw_ellipse({214, 276}, 18, {.colour = 7, .start = 2.48, .end = 0.66});
+    m.draw_ellipse({306, 276}, 18, {.colour = 7, .start = 2.48, .end = 0.66});
+    // the sailing boat: the deck and the rounded hull with a stripe along it
+    m.draw_line({360, 262}, {488, 262}, 7);
+    m.draw_ellipse({424, 262}, 64, {.colour = 7, .start = 3.1416, .aspect = 0.4});
+    m.draw_line({363, 270}, {485, 270}, 7);
+    // the mast and its flag
+    m.draw_line({420, 262}, {420, 184}, 7);
+    m.draw_line({420, 184}, {438, 190}, 7);
+    m.draw_line({438, 190}, {420, 196}, 7);
+    // the mainsail with its curved edge and the boom
+    m.draw_ellipse({434, 266}, 69, {.colour = 7, .start = 1.77, .end = 2.94, .aspect = 1});
+    m.draw_line({366, 252}, {420, 252}, 7);
+    // the jib
+    m.draw_line({420, 198}, {478, 254}, 7);
+    m.draw_line({478, 254}, {420, 254}, 7);
+}
+// Two hot-air balloons in the sky, the first carrying its basket, the second held by ropes that
+// run down to the ground, and a smiling sun with a ring of rays.
+void draw_page_two_picture_10(Machine& m) {
+    // the first balloon: its envelope, split into panels by two pairs of curved seams
+    m.draw_ellipse({160, 118}, 90, {.colour = 7});
+    m.draw_ellipse({160, 118}, 80, {.colour = 7, .start = 5.341, .end = 0.942, .aspect = 2.6667});
+    m.draw_ellipse({160, 118}, 80, {.colour = 7, .start = 2.199, .end = 4.084, .aspect = 2.6667});
+    m.draw_ellipse({160, 118}, 80, {.colour = 7, .start = 5.456, .end = 0.828, .aspect = 1.3333});
+    m.draw_ellipse({160, 118}, 80, {.colour = 7, .start = 2.314, .end = 3.969, .aspect = 1.3333});
+    // its skirt narrowing down to the ring at the mouth
+    m.draw_line({109, 174}, {142, 204}, 7);
+    m.draw_line({211, 174}, {178, 204}, 7);
+    m.draw_ellipse(m.from_pen(-18, 0), 18, {.colour = 7, .aspect = 0.33});
+    // the ropes and the basket with a band round it
+    m.draw_line({144, 207}, {142, 232}, 7);
+    m.draw_line({176, 207}, {178, 232}, 7);
+    m.draw_line({138, 232}, {182, 232}, 7);
+    m.draw_line({182, 232}, {182, 260}, 7);
+    m.draw_line({182, 260}, {138, 260}, 7);
+    m.draw_line({138, 260}, {138, 232}, 7);
+    m.draw_line({138, 243}, {182, 243}, 7);
+    // the second balloon, smaller, with the same seams
+    m.draw_ellipse({370, 190}, 64, {.colour = 7});
+    m.draw_ellipse({370, 190}, 56, {.colour = 7, .start = 5.316, .end = 0.967, .aspect = 2.5455});
+    m.draw_ellipse({370, 190}, 56, {.colour = 7, .start = 2.175, .end = 4.109, .aspect = 2.5455});
+    m.draw_ellipse({370, 190}, 58, {.colour = 7, .start = 5.496, .end = 0.788, .aspect = 1.3182});
+    m.draw_ellipse({370, 190}, 58, {.colour = 7, .start = 2.354, .end = 3.929, .aspect = 1.3182});
+    // its skirt and the ring at its mouth
+    m.draw_line({333, 230}, {358, 252}, 7);
+    m.draw_line({407, 230}, {382, 252}, 7);
+    m.draw_ellipse(m.from_pen(-12, 0), 12, {.colour = 7, .aspect = 0.33});
+    // the four ropes holding it down
+    m.draw_line({358, 252}, {336, 298}, 7);
+    m.draw_line({366, 255}, {360, 298}, 7);
+    m.draw_line({374, 255}, {380, 298}, 7);
+    m.draw_line({382, 252}, {404, 298}, 7);
+    // the sun: its face, eyes, cheeks and smile
+    m.draw_ellipse({420, 78}, 35, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-10, -8), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(20, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-35, 17), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(50, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-25, -7), 18, {.colour = 7, .start = 3.6, .end = 5.8});
+    // its rays, a ring of twelve round ones standing on the face, anticlockwise from the right
+    m.draw_ellipse(m.from_pen(31, -15), 10, {.colour = 7, .start = 5.01, .end = 2.25});
+    m.draw_ellipse(m.from_pen(-13, -9), 10, {.colour = 7, .start = 5.6, .end = 2.68});
+    m.draw_ellipse(m.from_pen(-17, -4), 10, {.colour = 7, .start = 6.1, .end = 3.26});
+    m.draw_ellipse(m.from_pen(-18, 3), 10, {.colour = 7, .start = 0.35, .end = 3.84});
+    m.draw_ellipse(m.from_pen(-13, 10), 10, {.colour = 7, .start = 0.96, .end = 4.31});
+    m.draw_ellipse(m.from_pen(-5, 13), 10, {.colour = 7, .start = 1.44, .end = 4.84});
+    m.draw_ellipse(m.from_pen(4, 13), 10, {.colour = 7, .start = 1.87, .end = 5.4});
+    m.draw_ellipse(m.from_pen(13, 9), 10, {.colour = 7, .start = 2.46, .end = 5.82});
+    m.draw_ellipse(m.from_pen(17, 4), 10, {.colour = 7, .start = 2.96, .end = 0.12});
+    m.draw_ellipse(m.from_pen(18, -3), 10, {.colour = 7, .start = 3.49, .end = 0.7});
+    m.draw_ellipse(m.from_pen(13, -10), 10, {.colour = 7, .start = 4.1, .end = 1.17});
+    m.draw_ellipse(m.from_pen(5, -13), 10, {.colour = 7, .start = 4.58, .end = 1.7});
+}
 void draw_page_two_picture_11(Machine&) {}
 void draw_page_two_picture_12(Machine&) {}
 // A steam locomotive with one carriage: the large driving wheel under the cab, the boiler with
