@@ -58,12 +58,17 @@ class SdlWindowHost : public ::testing::Test {
         }
         push(event);
     }
-    void push_key(SDL_Scancode code, Uint8 repeat = 0) {
+    void push_key(SDL_Scancode code, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
         SDL_Event event{};
         event.type = SDL_KEYDOWN;
         event.key.keysym.scancode = code;
+        event.key.keysym.mod = modifiers;
         event.key.repeat = repeat;
         push(event);
+    }
+    bool fullscreen() {
+        return (SDL_GetWindowFlags(host_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+               SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     void resize(int width, int height) {
         SDL_SetWindowSize(host_->window(), width, height);
@@ -255,6 +260,28 @@ TEST_F(SdlWindowHost, KeysAndTextFillTheTypeAheadInOrder) {
     EXPECT_EQ(keys, expected);
 }
 
+TEST_F(SdlWindowHost, F11AndAltEnterToggleFullscreenAndNeverReachTheProgram) {
+    EXPECT_FALSE(fullscreen());
+    push_key(SDL_SCANCODE_F11);
+    host_->spend(slice_s, display_);
+    EXPECT_TRUE(fullscreen());
+    push_key(SDL_SCANCODE_F11, 1); // held: no flapping
+    host_->spend(slice_s, display_);
+    EXPECT_TRUE(fullscreen());
+    push_key(SDL_SCANCODE_RETURN, 0, KMOD_LALT);
+    host_->spend(slice_s, display_);
+    EXPECT_FALSE(fullscreen());
+    EXPECT_FALSE(host_->next_key().has_value());
+
+    WindowOptions options;
+    options.fullscreen = true;
+    open(options);
+    EXPECT_TRUE(fullscreen());
+    push_key(SDL_SCANCODE_F11);
+    host_->spend(slice_s, display_);
+    EXPECT_FALSE(fullscreen());
+}
+
 TEST_F(SdlWindowHost, ClosingTheWindowOrQuittingAsksTheProgramToEnd) {
     for (const bool close : {true, false}) {
         open({});
@@ -293,6 +320,19 @@ TEST_F(SdlWindowHost, ClosingScreenPrintsTheNoticeAndAKeyEndsTheHold) {
         printed += line;
     }
     EXPECT_EQ(printed, "\n OK\n") << "plain text: the notice is not going to a terminal";
+}
+
+TEST_F(SdlWindowHost, ClosingScreenStaysAboutThreeSecondsAfterTheQuitClick) {
+    // The click on Quit happened before the closing screen; it must not cut the hold short.
+    push_mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_LEFT);
+    host_->spend(slice_s, display_);
+    push_mouse(SDL_MOUSEBUTTONUP, 50, 50, SDL_BUTTON_LEFT);
+    display_.mode = ScreenMode::text;
+    const auto start = std::chrono::steady_clock::now();
+    host_->program_ended(display_);
+    const auto held = std::chrono::steady_clock::now() - start;
+    EXPECT_GT(held, std::chrono::milliseconds(2500));
+    EXPECT_LT(held, std::chrono::milliseconds(4000));
 }
 
 TEST_F(SdlWindowHost, ClosingTheWindowEndsTheClosingHold) {

@@ -180,12 +180,6 @@ bool WindowHost::create(std::string& error) {
     }
     SDL_ShowCursor(SDL_DISABLE); // our own pointer is drawn over the page
     SDL_StartTextInput();
-    sound_ = std::make_unique<SoundOutput>(options_.mute);
-
-    // Black at once, so the window never shows whatever the desktop left in it.
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
     return true;
 }
 
@@ -509,13 +503,20 @@ void WindowHost::toggle_fullscreen() {
     needs_present_ = true;
 }
 
+SoundOutput& WindowHost::sound() {
+    if (!sound_) {
+        sound_ = std::make_unique<SoundOutput>(options_.mute);
+    }
+    return *sound_;
+}
+
 void WindowHost::queue_tone(double frequency_hz, double sound_s, double silence_s) {
     active_s_ = elapsed_s();
-    sound_->queue_tone(frequency_hz, sound_s, silence_s);
+    sound().queue_tone(frequency_hz, sound_s, silence_s);
 }
 
 double WindowHost::sound_queued_seconds() {
-    return sound_->queued_seconds();
+    return sound().queued_seconds();
 }
 
 bool WindowHost::blink_on(double now_s) const {
@@ -602,6 +603,8 @@ void WindowHost::present(const Display& display, double now_s) {
     SDL_RenderCopy(renderer_, shown, nullptr, &area);
     SDL_RenderPresent(renderer_);
     ++frames_presented_;
+    // Finding a sound device can take a while, so the first frame goes first.
+    sound();
 }
 
 void WindowHost::program_ended(const Display& display) {
@@ -611,13 +614,12 @@ void WindowHost::program_ended(const Display& display) {
     std::fputs(notice.c_str(), options_.notice_out);
     std::fflush(options_.notice_out);
 
-    holding_ = true;
+    hold_broken_ = false; // only what happens from now on counts
     const double until_s = elapsed_s() + closing_hold_s;
     while (!end_ && !hold_broken_ && elapsed_s() + shortest_wait_s < until_s) {
         input_arrived_ = false;
         wait_until(until_s, display);
     }
-    holding_ = false;
 }
 
 } // namespace pip

@@ -86,6 +86,8 @@ class WindowHost final : public Host {
     void release_buttons(int bits);
     void push_key(KeyStroke stroke);
     void toggle_fullscreen();
+    // The sound device, opened on first use.
+    SoundOutput& sound();
 
     bool blink_on(double now_s) const;
     bool frame_changed(const Display& display, double now_s) const;
@@ -134,8 +136,7 @@ class WindowHost final : public Host {
     std::deque<KeyStroke> keys_;
     bool end_ = false;
     bool input_arrived_ = false; // a button, touch or key since the last sleep began
-    bool holding_ = false;       // the closing screen is on show
-    bool hold_broken_ = false;
+    bool hold_broken_ = false;   // a key or click since the closing screen came
 
     std::uint64_t counter_start_ = 0;
     double counter_period_s_ = 0.0;
