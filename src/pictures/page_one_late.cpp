@@ -289,7 +289,111 @@ void draw_page_one_picture_13(Machine& m) {
     m.draw_ellipse({307, 158}, 7, {.colour = 7, .start = 0, .end = 3.1416});
     m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});
 }
-void draw_page_one_picture_14(Machine&) {}
-void draw_page_one_thumbnails_8_to_14(Machine&) {}
+// A space shuttle on its launch pad: the orbiter with its delta wings in front of the big fuel
+// tank, a booster on either side, the launch tower at the right with its arms reaching over, the
+// horizon, and the sun.
+void draw_page_one_picture_14(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the horizon, which is also the top of the pad
+    m.draw_path("c7br14bd240r484");
+    // the pad's sides, down to the bottom frame
+    m.draw_path("bl348g20d38br330bu58f20d38");
+    // the fuel tank's sides, hidden behind the orbiter's wings
+    m.draw_path("bl240bu208d78bd30d42br80u42bu30u78");
+    // the two boosters, each with two bands
+    m.draw_path(
+        "bl136bd10d140br26u140bl26bd30r26bl26bd80r26br140bu110d140br26u140bl26bd30r26bl26bd80r26");
+    // the orbiter: its body and delta wings, and the two cockpit windows
+    m.draw_path("bl118bu111d51g40d8r40d12r44u12r40u8h40u51bl34bd7r9d8l9u8br15r9d8l9u8");
+    // the launch tower: its legs, its floors and their cross-braces
+    m.draw_path(
+        "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40bu40g40f40"
+        "bu40g40f40bu40g40f40bu40g40");
+    // the arms reaching out from the tower to the tank's nose and to the booster
+    m.draw_path("bu152l99br3bd6r96bd76l34bd8r34");
+    // the noses of the tank and of the two boosters
+    m.draw_ellipse({280, 90}, 50, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.25});
+    m.draw_ellipse({197, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
+    m.draw_ellipse({363, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
+    // the orbiter's nose
+    m.draw_ellipse({280, 160}, 90, {.colour = 7, .start = 0.7496, .end = 2.392, .aspect = 3});
+    // its three engine bells
+    m.draw_ellipse({266, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    m.draw_ellipse({280, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    m.draw_ellipse({294, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    // the lightning mast on the tower
+    m.draw_line({430, 50}, {430, 32}, 7);
+    // the sun
+    m.draw_ellipse({100, 80}, 30, {.colour = 7});
+}
+// The thumbnails of cells 8 to 14 of chooser page one: small coloured line drawings, not meant
+// to be filled. Cell 10's sun has no colour of its own: it takes the foreground colour that
+// cell 7's monogram left, and cell 11's letters leave the foreground at 12.
+void draw_page_one_thumbnails_8_to_14(Machine& m) {
+    // cell 8: a planet with a continent, a satellite and a moon
+    m.plot_point(276, 185, 0);
+    m.draw_ellipse(m.from_pen(0, 0), 20, {.colour = 14, .start = 0.8, .end = 3.9});
+    m.draw_path("bl8bu5e4r5f3d3g3l5h4u1");
+    m.draw_path("bu32c14r6d6l6u6bd3c12l2u2l10d4r10u2br8r2u2r10d4l10u2");
+    m.draw_ellipse(m.from_pen(-30, -15), 3, {.colour = 13});
+
+    // cell 9: a fish with three bubbles
+    m.plot_point(340, 175, 0);
+    m.draw_ellipse(m.from_pen(0, 0), 15, {.colour = 2, .aspect = 0.2});
+    m.draw_path("br15c10e5d10h5bl19bu3e3r4f3");
+    m.draw_ellipse(m.from_pen(-30, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(4, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(5, -10), 3, {.colour = 9});
+
+    // cell 10: a ship at sea under the sun
+    m.plot_point(412, 146, 0);
+    m.draw_ellipse(m.from_pen(0, 0), 6);
+    m.draw_path("bd40bl14c9r70");
+    m.draw_path("bl16c7l32h4r40g4bl16bu4u32bd2f16d8l16bu20g12d8r12");
+
+    // cell 11: alphabet blocks, each row of letters and then its row of squares
+    m.plot_point(67, 235, 0);
+    m.set_colours(12);
+    m.move_text_cursor(29, 10);
+    m.print_text("A");
+    m.draw_path("br1bu15c15r15d15l15u15");
+    m.move_text_cursor(31, 9);
+    m.print_text("B C");
+    m.draw_path("bl8bd16c15r15d15l15u15br16r15d15l15u15");
+    m.move_text_cursor(33, 8);
+    m.print_text("D E F");
+    m.draw_path("bl24bd16c15r15d15l15u15br16r15d15l15u15br16r15d15l15u15");
+
+    // cell 12: a fire engine, its wheels under their arches
+    m.draw_ellipse({147, 257}, 5, {.colour = 6});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 12, .start = 0, .end = 3});
+    m.draw_ellipse(m.from_pen(30, 0), 5, {.colour = 6});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 12, .start = 0.6, .end = 3});
+    m.draw_ellipse(m.from_pen(12, 0), 5, {.colour = 6});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 12, .start = 0, .end = 2.5});
+    // the body, the cab and its window, the ladder, the lamp
+    m.draw_path("bl52bu7c12u16r42d16l42");
+    m.draw_path("br42r18u12h6l12d18");
+    m.draw_path("br4bu14r8d6l8u6");
+    m.draw_path("bl42bu6c15r36bu4l36d4br6u4br6d4br6u4br6d4br6u4br6d4");
+    m.draw_path("br7bd1c13u4r4d4l4");
+
+    // cell 13: a rainbow over mountains with white peaks, a castle, a sun
+    m.plot_point(221, 256, 0);
+    m.draw_path("c6e12c15e4f4c6f6e10c15e4f4c6f16");
+    m.draw_path("c3u12r2d2r2u2r2d2r2u2r2d12bl19");
+    m.draw_ellipse(m.from_pen(-10, 0), 25, {.colour = 2, .start = 0.4, .end = 3});
+    m.draw_ellipse(m.from_pen(0, 0), 30, {.colour = 3, .start = 0.64, .end = 3.1});
+    m.draw_ellipse(m.from_pen(0, 0), 35, {.colour = 4, .start = 0.8, .end = 3.1});
+    m.draw_ellipse(m.from_pen(0, 0), 40, {.colour = 5, .start = 0.92, .end = 3.24});
+    m.draw_ellipse(m.from_pen(-15, 0), 4, {.colour = 14, .start = 0.64, .end = 4.4});
+
+    // cell 14: a space shuttle beside its tank, the launch tower, the horizon, the sun
+    m.plot_point(347, 262, 0);
+    m.draw_path("c12u34e3r2f3d34l8");
+    m.draw_path("bl2bu4c11u20h3g3d14g4d2r10");
+    m.draw_path("br17bd4c7u40r8d40bu10l8bu10r8bu10l8bu4l7c9bd34bl45r70");
+    m.draw_ellipse({321, 228}, 8, {.colour = 14});
+}
 
 } // namespace pip
