@@ -1,5 +1,5 @@
 // The pointer drawn over the page.
-#include "host/sdl/pointer_art.h"
+#include "host/common/pointer_art.h"
 #include "platform/display.h"
 
 #include <gtest/gtest.h>

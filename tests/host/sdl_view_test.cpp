@@ -1,5 +1,5 @@
 // Where the page sits in the window, and how window points map back to page pixels.
-#include "host/sdl/view.h"
+#include "host/common/view.h"
 #include "platform/display.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The window host on SDL's dummy video and audio drivers: frames, pointer, keys, sound, the end.
-#include "host/sdl/pointer_art.h"
+#include "host/common/pointer_art.h"
 #include "host/sdl/window_host.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "host/sdl/pointer_art.h"
+#include "host/common/pointer_art.h"
 
 #include "platform/display.h"
 

@@ -1,4 +1,4 @@
-// The pointer the window host draws over the page, as the period mouse driver drew its own: a
+// The pointer the window and browser hosts draw over the page, as the period mouse driver drew its
 // dart-shaped arrow in page pixels, light inside a dark outline so that it shows on every colour.
 // Page pixels are taller than wide on the 4:3 screen, which the art allows for.
 #pragma once

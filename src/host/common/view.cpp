@@ -1,4 +1,4 @@
-#include "host/sdl/view.h"
+#include "host/common/view.h"
 
 #include "platform/display.h"
 

@@ -1,9 +1,9 @@
 #include "host/sdl/window_host.h"
 
 #include "host/common/frame.h"
+#include "host/common/pointer_art.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
-#include "host/sdl/pointer_art.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>

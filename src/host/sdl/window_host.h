@@ -17,8 +17,8 @@
 // type-ahead entries, the close button and SIGTERM ask the program to end.
 #pragma once
 
+#include "host/common/view.h"
 #include "host/sdl/sound_output.h"
-#include "host/sdl/view.h"
 #include "host/sdl/window_options.h"
 #include "platform/host.h"
 
