@@ -310,9 +310,9 @@ void draw_page_one_picture_14(Machine& m) {
         "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40bu40g40f40"
         "bu40g40f40bu40g40f40bu40g40");
     // the arms reaching out from the tower to the tank's nose and to the booster
-    m.draw_path("bu152l99br3bd6r96bd76l34bd8r34");
+    m.draw_path("bu152l96br2bd6r94bd76l34bd8r34");
     // the noses of the tank and of the two boosters
-    m.draw_ellipse({280, 90}, 50, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.25});
+    m.draw_ellipse({280, 90}, 60, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
     m.draw_ellipse({197, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
     m.draw_ellipse({363, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
     // the orbiter's nose
