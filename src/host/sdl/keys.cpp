@@ -15,11 +15,6 @@ constexpr KeyPress scan(std::uint8_t code) {
     return {KeyPress::Kind::stroke, {0, code}};
 }
 
-namespace pc_scan {
-constexpr std::uint8_t home = 71, up = 72, page_up = 73, left = 75, right = 77, end = 79, down = 80,
-                       page_down = 81, insert = 82, del = 83, f1 = 59, f12 = 134;
-} // namespace pc_scan
-
 // The keypad's keys as cursor keys, which is what they are with Num Lock off. With Num Lock on
 // they type digits, which arrive as text input.
 constexpr std::array<std::pair<SDL_Scancode, std::uint8_t>, 10> keypad_cursor = {{

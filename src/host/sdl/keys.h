@@ -4,6 +4,7 @@
 // and the PC scan code. Both functions are pure, so the whole table is tested without a window.
 #pragma once
 
+#include "host/common/key_press.h"
 #include "platform/host.h"
 
 #include <SDL_keyboard.h>
@@ -12,16 +13,6 @@
 #include <vector>
 
 namespace pip {
-
-struct KeyPress {
-    enum class Kind { ignored, stroke, toggle_fullscreen };
-    Kind kind = Kind::ignored;
-    KeyStroke stroke{};
-    friend bool operator==(const KeyPress& a, const KeyPress& b) {
-        return a.kind == b.kind && a.stroke.character == b.stroke.character &&
-               a.stroke.scan_code == b.stroke.scan_code;
-    }
-};
 
 // A key going down (or repeating) at a position, with the modifiers and lock states held.
 KeyPress key_press(SDL_Scancode code, std::uint16_t modifiers);
