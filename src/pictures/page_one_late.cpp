@@ -284,7 +284,7 @@ void draw_page_one_picture_13(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 275, {.colour = 7, .start = 0.865, .end = 2.469});
     m.draw_ellipse(m.from_pen(0, 0), 290, {.colour = 7, .start = 0.908, .end = 2.456});
     // the sun setting in the valley
-    m.draw_ellipse({206, 192}, 24, {.colour = 7, .start = 0.722, .end = 2.420});
+    m.draw_ellipse({204, 188}, 32, {.colour = 7, .start = 0.446, .end = 2.403});
     // the arch of the gate and of the window
     m.draw_ellipse({307, 158}, 7, {.colour = 7, .start = 0, .end = 3.1416});
     m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});
