@@ -157,9 +157,119 @@ void draw_street(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
 }
-void draw_clown(Machine&) {}
-void draw_bowling(Machine&) {}
-void draw_aeroplanes(Machine&) {}
+// One balloon about centre and its knot, a small circle hanging from the balloon's lowest point;
+// the pen ends on the knot.
+void draw_balloon(Machine& m, Point centre) {
+    m.draw_ellipse(centre, 24, {.colour = 7, .aspect = 1.25});
+    m.draw_ellipse(m.from_pen(0, 28), 5, {.colour = 7});
+}
+
+// A clown's head in a pointed hat with a pompom, a ruffled collar behind the head, and six
+// balloons. Black strokes take away the outline pieces that would split a region: the head
+// arc's radius line, the collar inside the head, and the joins between balloons and knots.
+void draw_clown(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the head, open at the top where the hat's brim closes it
+    m.draw_ellipse({250, 180}, 80, {.colour = 7, .start = -2.5, .end = 0.6});
+    m.draw_line({250, 180}, {186, 145}, 0);
+    // the brim; its radius line is the left half of the hat's lower edge
+    m.draw_ellipse({250, 140}, 80, {.colour = 7, .start = -2.5, .end = 0.8, .aspect = 0.125});
+    m.draw_line({250, 140}, {306, 133}, 7);
+    // the hat's sides, the pompom on its tip, and a band round it
+    m.draw_line({186, 134}, {250, 52}, 7);
+    m.draw_ellipse(m.from_pen(0, -9), 12, {.colour = 7});
+    m.draw_line({250, 52}, {306, 133}, 7);
+    m.draw_line({203, 110}, {292, 110}, 7);
+    // the collar, two flat ovals, then taken away again where the head covers them
+    m.draw_ellipse({250, 235}, 80, {.colour = 7, .aspect = 0.2});
+    m.draw_ellipse({250, 235}, 120, {.colour = 7, .aspect = 0.2});
+    m.draw_ellipse({250, 235}, 80, {.colour = 0, .start = 0.87, .end = 2.28, .aspect = 0.2});
+    m.draw_ellipse({250, 235}, 120, {.colour = 0, .start = 1.02, .end = 2.11, .aspect = 0.2});
+    // six balloons
+    draw_balloon(m, m.from_pen(120, -92));
+    draw_balloon(m, m.from_pen(65, -38));
+    draw_balloon(m, m.from_pen(-35, 22));
+    draw_balloon(m, m.from_pen(60, -138));
+    draw_balloon(m, m.from_pen(-49, -18));
+    draw_balloon(m, m.from_pen(-41, -48));
+    // the face, looking towards the balloons: eyes and pupils, nose, mouth
+    m.draw_ellipse(m.from_pen(-138, 77), 12, {.colour = 7, .aspect = 1.2});
+    m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(46, -3), 12, {.colour = 7, .aspect = 1.2});
+    m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-26, 19), 12, {.colour = 7});
+    m.draw_ellipse(m.from_pen(2, 23), 30, {.colour = 7, .aspect = 0.3});
+    // open each balloon into its knot
+    m.draw_path("c0br112bu40u10br65u10bd60bl35u10bu100br60u10bl49bd20u10bl41bu10u10");
+}
+// One bowling pin standing on foot, with a line across its neck.
+void draw_pin(Machine& m, Point foot) {
+    m.plot_point(foot.x, foot.y, 7);
+    m.draw_path("l7h4u16e7u8h3u8e4r6f4d8g3d8f7d16g4l7bu31bl4r8");
+}
+
+// A bowling lane running away to the right, the ball on it, the nine pins on the deck at its far
+// end and the pin machine hanging above them.
+void draw_bowling(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the lane's far edge and gutter, its near gutter and edge
+    m.draw_ellipse({-50, 150}, 350, {.colour = 7, .start = 0.4755, .end = 1.387, .aspect = 0.2});
+    m.draw_ellipse({-50, 150}, 350, {.colour = 7, .start = 0.4755, .end = 1.387, .aspect = 0.16});
+    m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.16});
+    m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.2});
+    // three board lines along the lane, one of them the ball's track
+    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.905, .end = 1.5708, .aspect = 0.16});
+    m.draw_ellipse({14, 192}, 350, {.colour = 7, .start = 4.712, .end = 5.378, .aspect = 0.16});
+    m.draw_ellipse({14, 241}, 350, {.colour = 7, .start = 1.346, .end = 1.5708, .aspect = 0.16});
+    // the ball and its three finger holes
+    m.draw_ellipse({150, 185}, 50, {.colour = 7});
+    m.draw_ellipse(m.from_pen(8, -19), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(20, 0), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-10, 14), 6, {.colour = 7});
+    // the nine pins in their diamond, back to front
+    draw_pin(m, {380, 128});
+    draw_pin(m, {352, 156});
+    draw_pin(m, {408, 156});
+    draw_pin(m, {324, 184});
+    draw_pin(m, {380, 184});
+    draw_pin(m, {436, 184});
+    draw_pin(m, {352, 212});
+    draw_pin(m, {408, 212});
+    draw_pin(m, {380, 240});
+    // the machine: its front with a panel of three lamps, then the end of the lane's wall above
+    // the deck and the edge of the floor below it
+    m.plot_point(260, 70, 7);
+    m.draw_path(
+        "r238bl238u42br15bd8r208d26l208u26br27bd6r30d14l30u14br62r30d14l30u14br62r30d14l30u14");
+    m.draw_path("bl166bd28d55bd115d10r238");
+}
+// One aeroplane seen from above, flying right, from the centre of its fuselage's upper arc: the
+// fuselage between two flat arcs that meet at nose and tail, the cockpit, an engine on each wing
+// and a badge on the tail with the monogram; then the wings, the tailplane and the small letters.
+void draw_aeroplane(Machine& m, Point first) {
+    m.draw_ellipse(first, 140, {.colour = 7, .start = 0.823, .end = 2.3186, .aspect = 0.43});
+    m.draw_ellipse(m.from_pen(0, -88), 140,
+                   {.colour = 7, .start = 3.9646, .end = 5.4602, .aspect = 0.43});
+    m.draw_ellipse(m.from_pen(46, 44), 18, {.colour = 7, .start = 5.2832, .end = 1.0});
+    m.draw_ellipse(m.from_pen(-60, -40), 8, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 80), 8, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-38, -40), 10, {.colour = 7});
+    m.draw_path("bl6bu2r4d4l4u4br3bd3f2br3bu5r4g4r4"
+                "br71bu16h44l14d45br58bd27g44l14u45bl35bu20h14l6d20br20bd8g14l6u20");
+}
+
+// Three aeroplanes flying in formation, and their monogram in large block letters.
+void draw_aeroplanes(Machine& m) {
+    m.plot_point(0, 0, 0);
+    // the leader, then the wingmen above and below behind it
+    draw_aeroplane(m, {395, 207});
+    draw_aeroplane(m, m.from_pen(-72, -28));
+    draw_aeroplane(m, m.from_pen(18, 187));
+    // the monogram: a Q with its tail, and a Z
+    m.plot_point(22, 36, 0);
+    m.draw_path("c7r48d44l48u44br12bd11r24d22l24u22br24bd33f10r10h10"
+                "br14bu44r46d10g24r24d10l46u10e24l24u10");
+}
 
 } // namespace
 
