@@ -21,7 +21,7 @@ constexpr std::string_view to_arrow_mode = R"(
 )";
 
 // The interior of the drawing area, inside the single frame the mode draws on.
-constexpr Rect sheet{13, 29, 498, 299};
+constexpr Rect sheet{13, 28, 498, 298};
 
 struct Drawing {
     ScenarioResult result;
@@ -64,7 +64,7 @@ int lit_pixels(const Page& page, Rect r) {
 }
 
 TEST(ArrowDrawing, StepsAtThePenLimitsComeBackInColourSix) {
-    // The frame already shows colour 7 at x 499 and y 28, so those cases draw in colour 8.
+    // The frame already shows colour 7 at x 499 and y 299, so those cases draw in colour 8.
     struct Case {
         const char* what;
         int x, y;
@@ -75,7 +75,7 @@ TEST(ArrowDrawing, StepsAtThePenLimitsComeBackInColourSix) {
         {"left at x 14", 14, 100, "left", {{13, 100, 7}, {14, 100, 6}}},
         {"right at x 498", 498, 100, "space right", {{499, 100, 8}, {498, 100, 6}}},
         {"up at y 29", 200, 29, "space up", {{200, 28, 8}, {200, 29, 6}}},
-        {"down at y 298: outside the clip", 200, 298, "down", {{200, 299, 0}, {200, 298, 6}}},
+        {"down at y 298: outside the clip", 200, 298, "space down", {{200, 299, 7}, {200, 298, 6}}},
         {"home at (14, 29)", 14, 29, "space home", {{13, 28, 8}, {14, 28, 6}, {14, 29, 6}}},
         {"page down inside the limits", 100, 100, "pgdn", {{100, 100, 7}, {101, 101, 7}}},
     };
@@ -87,6 +87,18 @@ TEST(ArrowDrawing, StepsAtThePenLimitsComeBackInColourSix) {
                 << "at (" << p.x << ", " << p.y << ")";
         }
     }
+}
+
+// A step in colour 8 at the top limit lands on y 28, just inside the single frame's top line,
+// so the frame stays closed and a fill of the sheet cannot run out over the background.
+TEST(ArrowDrawing, ColourEightAtTheTopLimitLeavesTheFrameClosed) {
+    const Drawing d = draw(200, 29, "space up",
+                           "click 537 75\nwait 0.2\nclick 300 150\nwait 0.3\n"); // colour 9
+    const Page& filled = d.page(2);
+    EXPECT_EQ(pixel_of(filled, 200, 28), 9) << "the step, filled over";
+    EXPECT_EQ(pixel_of(filled, 300, 150), 9) << "the sheet";
+    EXPECT_EQ(pixel_of(filled, 200, 27), 7) << "the frame's top line";
+    EXPECT_EQ(pixel_of(filled, 636, 200), 1) << "the background";
 }
 
 TEST(ArrowDrawing, StartingClickOutsideTheSheetBringsThePenToTheNearestLimit) {
