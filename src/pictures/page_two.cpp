@@ -183,7 +183,130 @@ void draw_computer(Machine& m) {
     m.draw_line({424, 256}, {442, 264}, 7, LineShape::box);
 }
 
-void draw_rabbit(Machine&) {}
+// A rabbit peeking out between tall leaves, with flowers on curved stalks at both sides.
+void draw_rabbit(Machine& m) {
+    // the leaves: the clump in front of the rabbit, the tall ones beside it, the outer ones
+    m.draw_ellipse({288, 235}, 86, {.colour = 7, .start = 2.39, .end = 3.95, .aspect = 2});
+    m.draw_ellipse({233, 239}, 76, {.colour = 7, .start = 5.41, .end = 0.96, .aspect = 2});
+    m.draw_ellipse({253, 188}, 124, {.colour = 7, .start = 2.96, .end = 4.21, .aspect = 2});
+    m.draw_ellipse({185, 255}, 88, {.colour = 7, .start = 5.78, .end = 1.44, .aspect = 2});
+    m.draw_ellipse({329, 255}, 88, {.colour = 7, .start = 1.7, .end = 3.65, .aspect = 2});
+    m.draw_ellipse({261, 188}, 124, {.colour = 7, .start = 5.21, .end = 0.18, .aspect = 2});
+    m.draw_ellipse({244, 130}, 230, {.colour = 7, .start = 2.85, .end = 3.96, .aspect = 2.4});
+    m.draw_ellipse({121, 210}, 162, {.colour = 7, .start = 5.71, .end = 1.11, .aspect = 2.4});
+    m.draw_ellipse({393, 210}, 162, {.colour = 7, .start = 2.03, .end = 3.71, .aspect = 2.4});
+    m.draw_ellipse({270, 130}, 230, {.colour = 7, .start = 5.47, .end = 0.29, .aspect = 2.4});
+    m.draw_ellipse({167, 171}, 148, {.colour = 7, .start = 3.05, .end = 4.16, .aspect = 2.2});
+    m.draw_ellipse({91, 257}, 99, {.colour = 7, .start = 5.86, .end = 1.39, .aspect = 2.2});
+    m.draw_ellipse({427, 256}, 108, {.colour = 7, .start = 1.7, .end = 3.54, .aspect = 2.2});
+    m.draw_ellipse({346, 157}, 162, {.colour = 7, .start = 5.24, .end = 0.06, .aspect = 2.2});
+    // the rabbit's head, its ears and the inside of the ears
+    m.draw_ellipse({256, 150}, 56, {.colour = 7, .start = 4.79, .end = 4.66});
+    m.draw_ellipse({228, 77}, 44, {.colour = 7, .start = 5.36, .end = 4.38, .aspect = 2.4});
+    m.draw_ellipse({284, 77}, 44, {.colour = 7, .start = 5.04, .end = 4.07, .aspect = 2.4});
+    m.draw_ellipse({228, 86}, 34, {.colour = 7, .start = 5.36, .end = 4.34, .aspect = 2.9});
+    m.draw_ellipse({284, 86}, 34, {.colour = 7, .start = 5.08, .end = 4.07, .aspect = 2.9});
+    // the eyes
+    m.draw_ellipse({236, 136}, 12, {.colour = 7});
+    m.draw_ellipse(m.from_pen(2, 2), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(38, -2), 12, {.colour = 7});
+    m.draw_ellipse(m.from_pen(2, 2), 6, {.colour = 7});
+    // the nose, the mouth and the two front teeth
+    m.draw_line({249, 153}, {263, 153}, 7);
+    m.draw_line({263, 153}, {256, 160}, 7);
+    m.draw_line({256, 160}, {249, 153}, 7);
+    m.draw_ellipse({249, 163}, 7, {.colour = 7, .start = 3.14});
+    m.draw_ellipse(m.from_pen(14, 0), 7, {.colour = 7, .start = 3.14});
+    m.draw_line({256, 160}, {256, 180}, 7);
+    m.draw_line({249, 168}, {249, 180}, 7);
+    m.draw_line({249, 180}, {263, 180}, 7);
+    m.draw_line({263, 180}, {263, 168}, 7);
+    // whiskers
+    m.draw_line({244, 158}, {212, 150}, 7);
+    m.draw_line({268, 158}, {300, 150}, 7);
+    m.draw_line({244, 161}, {210, 160}, 7);
+    m.draw_line({268, 161}, {302, 160}, 7);
+    m.draw_line({244, 164}, {214, 170}, 7);
+    m.draw_line({268, 164}, {298, 170}, 7);
+    // the middle veins of the leaves
+    m.draw_line({258, 285}, {257, 223}, 7);
+    m.draw_line({221, 284}, {204, 217}, 7);
+    m.draw_line({293, 284}, {310, 217}, 7);
+    m.draw_line({175, 274}, {162, 154}, 7);
+    m.draw_line({339, 274}, {352, 154}, 7);
+    m.draw_line({129, 283}, {112, 212}, 7);
+    m.draw_line({386, 282}, {405, 206}, 7);
+    // the flower on the left: its middle, its petals, its stalk and its buds
+    m.draw_ellipse({64, 76}, 11, {.colour = 7});
+    m.draw_ellipse(m.from_pen(22, 0), 12, {.colour = 7, .start = 3.24, .end = 3.05});
+    m.draw_ellipse(m.from_pen(-6, -11), 12, {.colour = 7, .start = 5.77, .end = 3.78});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 4.02, .end = 4.43});
+    m.draw_ellipse(m.from_pen(-16, -5), 12, {.colour = 7, .start = 0.19, .end = 4.57});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 4.86, .end = 5.31});
+    m.draw_ellipse(m.from_pen(-16, 5), 12, {.colour = 7, .start = 0.98, .end = 5.41});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 5.64, .end = 6.1});
+    m.draw_ellipse(m.from_pen(-6, 11), 12, {.colour = 7, .start = 0.1, .end = 0.51});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 6.19});
+    m.draw_ellipse(m.from_pen(6, 11), 12, {.colour = 7, .start = 2.63, .end = 0.64});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 0.87, .end = 1.29});
+    m.draw_ellipse(m.from_pen(16, 5), 12, {.colour = 7, .start = 3.33, .end = 1.42});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.72, .end = 2.17});
+    m.draw_ellipse(m.from_pen(16, -5), 12, {.colour = 7, .start = 4.12, .end = 0.51});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 2.27});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 2.5, .end = 2.95});
+    m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 1.89, .end = 1.94, .aspect = 3});
+    m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 2.21, .end = 4.58, .aspect = 3});
+    m.draw_ellipse({43, 146}, 9, {.colour = 7, .start = 0.6, .end = 5.35, .aspect = 1.3});
+    m.draw_ellipse({48, 197}, 9, {.colour = 7, .start = 3.94, .end = 2.42, .aspect = 1.3});
+    m.draw_ellipse({45, 243}, 9, {.colour = 7, .start = 0.94, .end = 5.83, .aspect = 1.3});
+    // the flower on the right
+    m.draw_ellipse({448, 74}, 11, {.colour = 7});
+    m.draw_ellipse(m.from_pen(22, 0), 12, {.colour = 7, .start = 3.24, .end = 3.05});
+    m.draw_ellipse(m.from_pen(-6, -11), 12, {.colour = 7, .start = 5.77, .end = 3.78});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 4.02, .end = 4.43});
+    m.draw_ellipse(m.from_pen(-16, -5), 12, {.colour = 7, .start = 0.19, .end = 4.57});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 4.86, .end = 5.31});
+    m.draw_ellipse(m.from_pen(-16, 5), 12, {.colour = 7, .start = 0.98, .end = 5.41});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 5.64, .end = 6.1});
+    m.draw_ellipse(m.from_pen(-6, 11), 12, {.colour = 7, .start = 0.1, .end = 0.51});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 6.19});
+    m.draw_ellipse(m.from_pen(6, 11), 12, {.colour = 7, .start = 2.63, .end = 0.64});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 0.87, .end = 1.29});
+    m.draw_ellipse(m.from_pen(16, 5), 12, {.colour = 7, .start = 3.33, .end = 1.42});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.72, .end = 2.17});
+    m.draw_ellipse(m.from_pen(16, -5), 12, {.colour = 7, .start = 4.12, .end = 0.51});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 2.27});
+    m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 2.5, .end = 2.95});
+    m.draw_ellipse({430, 184}, 113, {.colour = 7, .start = 4.84, .end = 0.89, .aspect = 3});
+    m.draw_ellipse({469, 147}, 9, {.colour = 7, .start = 4.15, .end = 2.43, .aspect = 1.3});
+    m.draw_ellipse({463, 197}, 9, {.colour = 7, .start = 0.54, .end = 5.64, .aspect = 1.3});
+    m.draw_ellipse({466, 243}, 9, {.colour = 7, .start = 3.68, .end = 2.1, .aspect = 1.3});
+    // grass at the foot of the stalks
+    m.draw_line({30, 297}, {22, 282}, 7);
+    m.draw_line({32, 297}, {28, 276}, 7);
+    m.draw_line({34, 297}, {34, 273}, 7);
+    m.draw_line({36, 297}, {40, 276}, 7);
+    m.draw_line({38, 297}, {46, 282}, 7);
+    m.draw_line({98, 297}, {90, 282}, 7);
+    m.draw_line({100, 297}, {96, 276}, 7);
+    m.draw_line({102, 297}, {102, 273}, 7);
+    m.draw_line({104, 297}, {108, 276}, 7);
+    m.draw_line({106, 297}, {114, 282}, 7);
+    m.draw_line({406, 297}, {398, 282}, 7);
+    m.draw_line({408, 297}, {404, 276}, 7);
+    m.draw_line({410, 297}, {410, 273}, 7);
+    m.draw_line({412, 297}, {416, 276}, 7);
+    m.draw_line({414, 297}, {422, 282}, 7);
+    m.draw_line({474, 297}, {466, 282}, 7);
+    m.draw_line({476, 297}, {472, 276}, 7);
+    m.draw_line({478, 297}, {478, 273}, 7);
+    m.draw_line({480, 297}, {484, 276}, 7);
+    m.draw_line({482, 297}, {490, 282}, 7);
+    // two points closing the gaps beside the leaves
+    m.plot_point(419, 150, 7);
+    m.plot_point(189, 199, 7);
+}
+
 void draw_lake(Machine&) {}
 void draw_farm(Machine&) {}
 void draw_grinning_figure(Machine&) {}
