@@ -1,6 +1,59 @@
+// Page two's outline pictures 9 to 15 and the thumbnails of cells 9 to 15. Every outline is
+// colour 7, named on each call, so no picture depends on the drawing colour left before it.
 #include "pictures/page_two_late.h"
 
 namespace pip {
+
+namespace {
+
+// One penguin facing right, from the centre of its body: a scarf round its neck, a white face
+// and belly, a flipper at its back, a tuft on its head, and the marks of the snow under its feet.
+void draw_penguin(Machine& m, Point body) {
+    // the body, its top hidden behind the head, and the head
+    m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 0.898, .aspect = 1.14});
+    m.draw_ellipse(m.from_pen(6, -52), 28, {.colour = 7});
+    // the scarf's lower edge, and its end hanging over the chest
+    m.draw_ellipse(m.from_pen(0, 6), 32, {.colour = 7, .start = 3.362, .end = 5.703});
+    m.draw_line(m.from_pen(-4, 23), m.from_pen(-10, 44), 7);
+    m.draw_line(m.read_pen(), m.from_pen(16, 2), 7);
+    m.draw_line(m.read_pen(), m.from_pen(4, -24), 7);
+    // the white of the face, the eye and the tuft on top of the head
+    m.draw_ellipse(m.from_pen(6, -27), 16, {.colour = 7, .start = 0.966, .end = 5.124});
+    m.draw_ellipse(m.from_pen(1, -7), 4, {.colour = 7});
+    m.draw_path("c7bu17bl17g3");
+    // the beak: a point on the face's edge places the pen for its upper edge, whose end runs
+    // back into the face as the line of the mouth; then its curved underside
+    const Point beak = m.from_pen(31, 23);
+    m.plot_point(beak.x, beak.y, 7);
+    m.draw_path("c7l7bu6br6r12");
+    m.draw_ellipse(m.from_pen(-11, 0), 11, {.colour = 7, .start = 4.712, .aspect = 0.5455});
+    // the white belly, and the flipper at the back
+    m.draw_ellipse(m.from_pen(-16, 59), 52,
+                   {.colour = 7, .start = 2.545, .end = 4.221, .aspect = 1.7});
+    m.draw_ellipse(m.from_pen(-51, 0), 38,
+                   {.colour = 7, .start = 5.1, .end = 1.524, .aspect = 2.6});
+    // the feet, front and back, below the body
+    m.draw_ellipse(m.from_pen(51, 44), 16,
+                   {.colour = 7, .start = 3.463, .end = 1.227, .aspect = 0.375});
+    m.draw_ellipse(m.from_pen(-33, 1), 16,
+                   {.colour = 7, .start = 1.998, .end = 6.117, .aspect = 0.375});
+    // the marks in the snow under the feet, from a point that places the pen
+    const Point marks = m.from_pen(11, 15);
+    m.plot_point(marks.x, marks.y, 7);
+    m.draw_path("c7l7bu6br6r18bd12bl16r4");
+}
+
+// One heart from the centre of its left lobe: the two lobes across the top, then the two sides,
+// arcs of one large circle each, running down from the lobes to the point.
+void draw_heart(Machine& m, Point left_lobe) {
+    m.draw_ellipse(left_lobe, 24, {.colour = 7, .start = 0.65, .end = 3.5});
+    m.draw_ellipse(m.from_pen(38, 0), 24, {.colour = 7, .start = 5.93, .end = 2.49});
+    // the left side, then the right side
+    m.draw_ellipse(m.from_pen(2, -24), 70, {.colour = 7, .start = 3.59, .end = 4.41, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-42, 0), 70, {.colour = 7, .start = 5.01, .end = 5.84, .aspect = 1});
+}
+
+} // namespace
 
 // Shapes and vehicles, each closed by itself: two rows of shapes above an aeroplane, a pickup
 // truck and a sailing boat.
@@ -179,8 +232,75 @@ void draw_page_two_picture_10(Machine& m) {
     m.draw_ellipse(m.from_pen(13, -10), 10, {.colour = 7, .start = 4.1, .end = 1.17});
     m.draw_ellipse(m.from_pen(5, -13), 10, {.colour = 7, .start = 4.58, .end = 1.7});
 }
-void draw_page_two_picture_11(Machine&) {}
-void draw_page_two_picture_12(Machine&) {}
+// Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
+// oval sun in the sky.
+void draw_page_two_picture_11(Machine& m) {
+    // the penguins, from the right
+    draw_penguin(m, {416, 186});
+    draw_penguin(m, {316, 186});
+    draw_penguin(m, {216, 186});
+    draw_penguin(m, {116, 186});
+    // the mountain ridge from side to side
+    m.draw_line({14, 104}, {86, 52}, 7);
+    m.draw_line({86, 52}, {168, 102}, 7);
+    m.draw_line({168, 102}, {300, 42}, 7);
+    m.draw_line({300, 42}, {420, 104}, 7);
+    m.draw_line({420, 104}, {498, 64}, 7);
+    // the oval sun over the valley
+    m.draw_ellipse({172, 58}, 30, {.colour = 7, .aspect = 0.5});
+}
+// A butterfly with its wings spread: a smiling face, curled antennae, a striped body, and on each
+// wing a border and oval spots.
+void draw_page_two_picture_12(Machine& m) {
+    // the body, its top behind the head, and the stripes across it
+    m.draw_ellipse({256, 180}, 78, {.colour = 7, .start = 1.913, .end = 1.228, .aspect = 4.5});
+    m.draw_path("c7bd16bl17r34bd16bl1l32bd16br3r26bd16bl3l20");
+    // the head with its eyes and smile
+    m.draw_ellipse({256, 88}, 26, {.colour = 7});
+    m.draw_ellipse({246, 84}, 4, {.colour = 7});
+    m.draw_ellipse({266, 84}, 4, {.colour = 7});
+    m.draw_ellipse({256, 88}, 12, {.colour = 7, .start = 3.5, .end = 5.9});
+    // the antennae, each bent once, with a knob at its end
+    m.draw_line({248, 70}, {234, 50}, 7);
+    m.draw_line({234, 50}, {214, 44}, 7);
+    m.draw_ellipse({209, 44}, 5, {.colour = 7});
+    m.draw_line({264, 70}, {278, 50}, 7);
+    m.draw_line({278, 50}, {298, 44}, 7);
+    m.draw_ellipse({303, 44}, 5, {.colour = 7});
+    // the left wings: the upper one's edges and curved rim, the lower one's rim and edge, and
+    // the inner line of each wing's border
+    m.draw_line({246, 118}, {115, 44}, 7);
+    m.draw_line({239, 172}, {50, 176}, 7);
+    m.draw_ellipse({150, 150}, 113, {.colour = 7, .start = 1.918, .end = 3.374, .aspect = 1.0971});
+    m.draw_ellipse({170, 200}, 84, {.colour = 7, .start = 2.828, .end = 4.832, .aspect = 0.9643});
+    m.draw_line({180, 280}, {244, 236}, 7);
+    m.draw_ellipse({150, 150}, 81, {.colour = 7, .start = 1.424, .end = 3.46, .aspect = 1.0971});
+    m.draw_ellipse({185, 205}, 80, {.colour = 7, .start = 2.627, .end = 4.909, .aspect = 0.775});
+    // the right wings, the mirror image
+    m.draw_line({266, 118}, {397, 44}, 7);
+    m.draw_line({273, 172}, {462, 176}, 7);
+    m.draw_ellipse({362, 150}, 113, {.colour = 7, .start = 6.051, .end = 1.224, .aspect = 1.0971});
+    m.draw_ellipse({342, 200}, 84, {.colour = 7, .start = 4.593, .end = 0.314, .aspect = 0.9643});
+    m.draw_line({332, 280}, {268, 236}, 7);
+    m.draw_ellipse({362, 150}, 81, {.colour = 7, .start = 5.965, .end = 1.718, .aspect = 1.0971});
+    m.draw_ellipse({327, 205}, 80, {.colour = 7, .start = 4.516, .end = 0.515, .aspect = 0.775});
+    // the spots on the left wings
+    m.draw_ellipse({90, 77}, 8, {.colour = 7, .aspect = 0.6});
+    m.draw_ellipse({63, 130}, 8, {.colour = 7, .aspect = 1.3});
+    m.draw_ellipse({180, 120}, 16, {.colour = 7, .aspect = 0.7});
+    m.draw_ellipse({130, 215}, 9, {.colour = 7, .aspect = 1.3});
+    m.draw_ellipse({170, 248}, 9, {.colour = 7, .aspect = 0.6});
+    m.draw_ellipse({190, 210}, 13, {.colour = 7, .aspect = 0.8});
+    // the spots on the right wings
+    m.draw_ellipse({422, 77}, 8, {.colour = 7, .aspect = 0.6});
+    m.draw_ellipse({449, 130}, 8, {.colour = 7, .aspect = 1.3});
+    m.draw_ellipse({332, 120}, 16, {.colour = 7, .aspect = 0.7});
+    m.draw_ellipse({382, 215}, 9, {.colour = 7, .aspect = 1.3});
+    m.draw_ellipse({342, 248}, 9, {.colour = 7, .aspect = 0.6});
+    m.draw_ellipse({322, 210}, 13, {.colour = 7, .aspect = 0.8});
+    // the plug at the tip of the left upper wing, where its top edge meets its rim
+    m.plot_point(115, 44, 7);
+}
 // A steam locomotive with one carriage: the large driving wheel under the cab, the boiler with
 // its D-shaped front piece, the funnel and the dome, and the carriage with its windows behind.
 void draw_page_two_picture_13(Machine& m) {
@@ -229,20 +349,6 @@ void draw_page_two_picture_13(Machine& m) {
     // the coupling between locomotive and carriage
     m.draw_line({273, 184}, {316, 184}, 7);
 }
-namespace {
-
-// One heart from the centre of its left lobe: the two lobes across the top, then the two sides,
-// arcs of one large circle each, running down from the lobes to the point.
-void draw_heart(Machine& m, Point left_lobe) {
-    m.draw_ellipse(left_lobe, 24, {.colour = 7, .start = 0.65, .end = 3.5});
-    m.draw_ellipse(m.from_pen(38, 0), 24, {.colour = 7, .start = 5.93, .end = 2.49});
-    // the left side, then the right side
-    m.draw_ellipse(m.from_pen(2, -24), 70, {.colour = 7, .start = 3.59, .end = 4.41, .aspect = 1});
-    m.draw_ellipse(m.from_pen(-42, 0), 70, {.colour = 7, .start = 5.01, .end = 5.84, .aspect = 1});
-}
-
-} // namespace
-
 // Six hearts and six ovals, alternating along three staggered rows.
 void draw_page_two_picture_14(Machine& m) {
     // the top row
