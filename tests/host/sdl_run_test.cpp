@@ -32,7 +32,7 @@ const std::string dummy = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
 
 TEST(SdlRun, TerminatedMidRunItEndsCleanlyWithStatusZero) {
     // Once during the title and once well into it.
-    for (const char* after : {"0.3", "1.5"}) {
+    for (const char* after : {"0.6", "2"}) {
         const Finished run = shell(dummy + "timeout 20 " + binary + " & pid=$!; sleep " + after +
                                    "; kill -TERM $pid; wait $pid; echo status=$?");
         EXPECT_NE(run.output.find("status=0"), std::string::npos) << after << ": " << run.output;
