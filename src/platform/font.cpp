@@ -181,23 +181,26 @@ constexpr Band bands[] = {
          ".##..##. .....##. .######. ....###. ...##... .###.... ........",
          "........ .#####.. ........ ........ ........ ........ ........",
      }},
-    // The frame characters. Single lines: the vertical on columns 3-4, the horizontal on row 3.
+    // The frame characters. Single lines: the vertical on columns 3-4, the horizontal on rows 3-4.
     // Double lines: verticals on columns 2-3 and 5-6, horizontals on rows 2 and 4. Each corner
     // joins its two lines and runs them to the cell's edges, inner line to inner line and outer to
     // outer, so that a frame is a closed outline for a fill through up, down, left and right
     // neighbours. Left to right: top-left, horizontal, top-right, vertical, bottom-left,
     // bottom-right.
     //
-    // Row 3, not 4: in arrow drawing the drawing area has the single frame, and the mode's clip
-    // rectangle reaches up to y 28, where a row-4 line would lie. A step drawn there in colour 8
-    // would open the frame, and the next fill would run out over the whole background.
+    // The single horizontal is two rows thick, as the vertical is two columns, because arrow
+    // drawing puts the drawing area in a single frame. Its top line lies on y 27-28, and the
+    // mode's clip reaches y 28: a colour-8 step there would open a line of row 4 alone. Its bottom
+    // line lies on y 299-300, and the picture loops fill from clicks down to y 300: a line of row
+    // 3 alone would leave them outside the frame. Either way a fill would run out over the whole
+    // background.
     {"\xDA\xC4\xBF\xB3\xC0\xD9",
      {
          "........ ........ ........ ...##... ...##... ...##...",
          "........ ........ ........ ...##... ...##... ...##...",
          "........ ........ ........ ...##... ...##... ...##...",
          "...##### ######## #####... ...##... ...##### #####...",
-         "...##... ........ ...##... ...##... ........ ........",
+         "...##### ######## #####... ...##... ...##### #####...",
          "...##... ........ ...##... ...##... ........ ........",
          "...##... ........ ...##... ...##... ........ ........",
          "...##... ........ ...##... ...##... ........ ........",

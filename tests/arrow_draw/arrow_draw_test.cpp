@@ -21,7 +21,7 @@ constexpr std::string_view to_arrow_mode = R"(
 )";
 
 // The interior of the drawing area, inside the single frame the mode draws on.
-constexpr Rect sheet{13, 28, 498, 298};
+constexpr Rect sheet{13, 29, 498, 298};
 
 struct Drawing {
     ScenarioResult result;
@@ -64,7 +64,7 @@ int lit_pixels(const Page& page, Rect r) {
 }
 
 TEST(ArrowDrawing, StepsAtThePenLimitsComeBackInColourSix) {
-    // The frame already shows colour 7 at x 499 and y 299, so those cases draw in colour 8.
+    // The frame already shows colour 7 at x 499, y 28 and y 299, so those cases draw in colour 8.
     struct Case {
         const char* what;
         int x, y;
@@ -89,15 +89,18 @@ TEST(ArrowDrawing, StepsAtThePenLimitsComeBackInColourSix) {
     }
 }
 
-// A step in colour 8 at the top limit lands on y 28, just inside the single frame's top line,
-// so the frame stays closed and a fill of the sheet cannot run out over the background.
-TEST(ArrowDrawing, ColourEightAtTheTopLimitLeavesTheFrameClosed) {
+// The single frame keeps the arrow picture closed: a colour-8 step at the top limit opens only the
+// inner row of the frame's top line, and the lowest row the picture loop fills from, y 300, lies
+// on its bottom line. Either opening would let a fill run out over the whole background.
+TEST(ArrowDrawing, TheSingleFrameStaysClosedAtTheTopAndTheBottom) {
     const Drawing d = draw(200, 29, "space up",
-                           "click 537 75\nwait 0.2\nclick 300 150\nwait 0.3\n"); // colour 9
+                           "click 537 75\nwait 0.2\nclick 300 150\nwait 0.3\n"  // colour 9
+                           "click 552 75\nwait 0.2\nclick 76 300\nwait 0.3\n"); // colour 10
     const Page& filled = d.page(2);
     EXPECT_EQ(pixel_of(filled, 200, 28), 9) << "the step, filled over";
     EXPECT_EQ(pixel_of(filled, 300, 150), 9) << "the sheet";
     EXPECT_EQ(pixel_of(filled, 200, 27), 7) << "the frame's top line";
+    EXPECT_EQ(pixel_of(filled, 76, 300), 7) << "the frame's bottom line";
     EXPECT_EQ(pixel_of(filled, 636, 200), 1) << "the background";
 }
 

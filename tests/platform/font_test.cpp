@@ -27,11 +27,11 @@ TEST(Font, FrameCharactersAreExactlyTheirLines) {
     };
     const Case cases[] = {
         {179, "single vertical", {{3, 0, 4, 7}}},
-        {196, "single horizontal", {{0, 3, 7, 3}}},
-        {218, "single top-left", {{3, 3, 7, 3}, {3, 3, 4, 7}}},
-        {191, "single top-right", {{0, 3, 4, 3}, {3, 3, 4, 7}}},
-        {192, "single bottom-left", {{3, 0, 4, 3}, {3, 3, 7, 3}}},
-        {217, "single bottom-right", {{3, 0, 4, 3}, {0, 3, 4, 3}}},
+        {196, "single horizontal", {{0, 3, 7, 4}}},
+        {218, "single top-left", {{3, 3, 7, 4}, {3, 3, 4, 7}}},
+        {191, "single top-right", {{0, 3, 4, 4}, {3, 3, 4, 7}}},
+        {192, "single bottom-left", {{3, 0, 4, 4}, {3, 3, 7, 4}}},
+        {217, "single bottom-right", {{3, 0, 4, 4}, {0, 3, 4, 4}}},
         {186, "double vertical", {{2, 0, 3, 7}, {5, 0, 6, 7}}},
         {205, "double horizontal", {{0, 2, 7, 2}, {0, 4, 7, 4}}},
         // Corners: outer line pair first, then the inner pair.
@@ -153,18 +153,18 @@ TEST(Font, FramesAreClosedOutlinesWithTheirLinesInPlace) {
          {12, 150},
          {12, 27, 500, 299},
          Rect{13, 28, 499, 298}},
-        {"inside a single frame", false, {drawing_area}, {200, 150}, {13, 28, 498, 298}, {}},
+        {"inside a single frame", false, {drawing_area}, {200, 150}, {13, 29, 498, 298}, {}},
         {"the strip under the YES box's divider",
          false,
          {{24, 27, 22, 7}, {26, 27, 22, 7}},
          {182, 210},
-         {173, 204, 234, 210},
+         {173, 205, 234, 210},
          {}},
         {"the strip under the NO box's divider",
          false,
          {{24, 27, 33, 7}, {26, 27, 33, 7}},
          {268, 209},
-         {261, 204, 322, 210},
+         {261, 205, 322, 210},
          {}},
     };
     for (const Case& c : cases) {
