@@ -147,8 +147,9 @@ void draw_street(Machine& m) {
     // the sign board and its post
     m.draw_path("bl461bu133r97d25l97u25br44bd25d88br8u88");
     // the car: body, belt line, pillars and door edges, bumpers, lamps and door handles
-    m.draw_path("br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66bl"
-                "205bd9r33br225r22bl277bu30r10d8l10u8br269r6d12l6u12bl130bd5r8br37r8");
+    m.draw_path(
+        "br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66"
+        "bl107bu26d45bl98bu10r33br225r22bl277bu30r10d8l10u8br269r6d12l6u12bl130bd5r8br37r8");
     // the rear wheel, then the front one: tyre, rim and hub
     m.draw_ellipse(m.from_pen(35, 28), 30, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});

@@ -1,8 +1,93 @@
+// The thumbnails of chooser page one, cells 1 to 7 here and cells 8 to 14 with their pictures.
+//
+// Each is a small coloured drawing inside its cell's pick rectangle, so that a click on any of
+// it picks its picture. A black point places the pen and sets a colour nobody sees; each path
+// string names its own colour where it starts, and a string without a colour command goes on in
+// the colour the one before it left.
+#include "pictures/page_one_late.h"
 #include "pictures/pictures.h"
 
 namespace pip {
 
-// Placeholder until the page-one thumbnails land.
-void draw_page_one_thumbnails(Machine&) {}
+namespace {
+
+// Cell 1: a yellow house with a door and two windows, the green ground and white pickets.
+void draw_house_thumbnail(Machine& m) {
+    m.plot_point(62, 78, 0);
+    m.draw_path("c14e15f15l30br3d28r24u28bl15bd28u10r6d10bl13bu22r5d5l5u5br15r5d5l5u5");
+    m.draw_path("bl37bd22c2r69");
+    m.draw_path("bl66bu1c15u7e2f2d7u7e2f2d7u7e2f2d7u7e2f2d7");
+    m.draw_path("br25u7e2f2d7u7e2f2d7u7e2f2d7u7e2f2d7u7e2f2d7u7e2f2d7");
+}
+
+// Cell 2: a cyan castle with towers, battlements and a gate below a white mountain ridge.
+void draw_castle_thumbnail(Machine& m) {
+    m.plot_point(142, 105, 0);
+    m.draw_path("c3u25u3r3d3r4u3r3d13r3u3r3d3r3u3r3d3r3u3r3d3r3u3r3d3r3u3r3d3"
+                "u10u3r3d3r4u3r3d28l50");
+    m.draw_path("br20u7e5f5d7");
+    m.draw_path("bl39bu31c15e14f8e12f17e8f10");
+}
+
+// Cell 3: the green pine tree of picture 3.
+void draw_pine_tree_thumbnail(Machine& m) {
+    m.plot_point(0, 0, 0);
+    m.draw_path("bd103br250c10u10l10e6l4e6l2e6l2e4f4l2f6l2f6l4f6l20r10d10l7");
+}
+
+// Cell 4: a red car with brown wheels whose upper halves are yellow, on a grey road in front of
+// brown buildings.
+void draw_car_thumbnail(Machine& m) {
+    m.plot_point(350, 96, 0);
+    m.draw_path("c12l34u10r10e8r20f8r6d10l18");
+    m.draw_path("bl24bu10r36bl18bu8d8");
+    m.draw_ellipse({327, 95}, 5, {.colour = 6});
+    m.draw_ellipse({327, 95}, 5, {.colour = 14, .start = 0, .end = 3.1});
+    m.draw_ellipse({356, 95}, 5, {.colour = 6});
+    m.draw_ellipse({356, 95}, 5, {.colour = 14, .start = 0, .end = 3.1});
+    m.draw_path("bl47bd6c7r69bl69bu31c6r8u10r14d12r16u14r14d10r17bl57bu4r2br3r2bl7bd4r2br3r2br23bu6"
+                "r2br3r2bl7bd5r2br3r2");
+}
+
+// Cell 5: a yellow clown face with light cyan eyes and a light red nose.
+void draw_clown_thumbnail(Machine& m) {
+    m.draw_ellipse({432, 88}, 18, {.colour = 14});
+    m.draw_ellipse({428, 86}, 3, {.colour = 11});
+    m.draw_ellipse({436, 86}, 3, {.colour = 11});
+    m.draw_ellipse({433, 91}, 3, {.colour = 12});
+}
+
+// Cell 6: a light cyan ball rolling up to a pin.
+void draw_bowling_thumbnail(Machine& m) {
+    m.plot_point(48, 183, 0);
+    m.draw_path("c11u3e5r8f5d6g5l8h5u3br36bd10l7h4u16e7u8h3u8e4r6f4d8g3d8f7d16g4l7bl4bu31r8");
+}
+
+// Cell 7: a green aeroplane under the yellow monogram; the monogram's colour stays the
+// foreground colour for the thumbnails after it.
+void draw_aeroplane_thumbnail(Machine& m) {
+    m.set_colours(14);
+    m.move_text_cursor(19, 21);
+    m.print_text("QZ");
+    m.plot_point(168, 171, 0);
+    // the fuselage, the tail fin, the nose and the wing
+    m.draw_ellipse(m.from_pen(0, 0), 15, {.colour = 2, .aspect = 0.2});
+    m.draw_path("bl8bu3h8l3d8g3r7");
+    m.draw_ellipse(m.from_pen(30, -3), 6, {.colour = 2, .aspect = 0.3});
+    m.draw_path("bl8bd4g8l6e8");
+}
+
+} // namespace
+
+void draw_page_one_thumbnails(Machine& machine) {
+    draw_house_thumbnail(machine);
+    draw_castle_thumbnail(machine);
+    draw_pine_tree_thumbnail(machine);
+    draw_car_thumbnail(machine);
+    draw_clown_thumbnail(machine);
+    draw_bowling_thumbnail(machine);
+    draw_aeroplane_thumbnail(machine);
+    draw_page_one_thumbnails_8_to_14(machine);
+}
 
 } // namespace pip
