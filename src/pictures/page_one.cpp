@@ -45,9 +45,9 @@ void draw_house_and_well(Machine& m) {
     // the tall pine tree at the right
     m.draw_path("br369bd50u16l26e18l13e18l13e18l13e18f18l13f18l13f18l13f18l26d16l14bu16r14");
     // the well: its wall, the posts, the roof, the winding bar, the rope and the bucket
-    m.draw_path("bl109bd30u26r50d26bl6bu26u35r14h33g33r66bl52d35bu23r38bl19d7l6f2d6r8u6e2l6");
+    m.draw_path("bl109bd30u26r50d26bl6bu26u35r14h33g33r66bl52d35bu23r38bl19d6l7f2d7r10u7e2l7");
     // the pond the well stands in
-    m.draw_ellipse(m.from_pen(0, 50), 50, {.colour = 7, .aspect = 0.2});
+    m.draw_ellipse(m.from_pen(0, 51), 50, {.colour = 7, .aspect = 0.2});
 }
 
 // A castle with two towers, a keep with a flag, battlements, windows and a gate; a road winding
