@@ -1,10 +1,9 @@
-// The thumbnails of chooser page one, cells 1 to 7 here and cells 8 to 14 with their pictures.
+// The thumbnails of chooser page one, cells 1 to 14.
 //
 // Each is a small coloured drawing inside its cell's pick rectangle, so that a click on any of
 // it picks its picture. A black point places the pen and sets a colour nobody sees; each path
 // string names its own colour where it starts, and a string without a colour command goes on in
 // the colour the one before it left.
-#include "pictures/page_one_late.h"
 #include "pictures/pictures.h"
 
 namespace pip {
@@ -77,6 +76,76 @@ void draw_aeroplane_thumbnail(Machine& m) {
     m.draw_path("bl8bd4g8l6e8");
 }
 
+// The thumbnails of cells 8 to 14 of chooser page one: small coloured line drawings, not meant
+// to be filled. Cell 10's sun has no colour of its own: it takes the foreground colour that
+// cell 7's monogram left, and cell 11's letters leave the foreground at 12.
+void draw_cells_8_to_14(Machine& m) {
+    // cell 8: a planet with a continent, a satellite and a moon
+    m.plot_point(276, 185, 0);
+    m.draw_ellipse(m.from_pen(0, 0), 20, {.colour = 14, .start = 0.8, .end = 3.9});
+    m.draw_path("bl8bu5e4r5f3d3g3l5h4u1");
+    m.draw_path("bu32c14r6d6l6u6bd3c12l2u2l10d4r10u2br8r2u2r10d4l10u2");
+    m.draw_ellipse(m.from_pen(-30, -15), 3, {.colour = 13});
+
+    // cell 9: a fish with three bubbles
+    m.plot_point(340, 175, 0);
+    m.draw_ellipse(m.from_pen(0, 0), 15, {.colour = 2, .aspect = 0.2});
+    m.draw_path("br15c10e5d10h5bl19bu3e3r4f3");
+    m.draw_ellipse(m.from_pen(-30, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(4, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(5, -10), 3, {.colour = 9});
+
+    // cell 10: a ship at sea under the sun
+    m.plot_point(412, 146, 0);
+    m.draw_ellipse(m.from_pen(0, 0), 6);
+    m.draw_path("bd40bl14c9r70");
+    m.draw_path("bl16c7l32h4r40g4bl16bu4u32bd2f16d8l16bu20g12d8r12");
+
+    // cell 11: alphabet blocks, each row of letters and then its row of squares
+    m.plot_point(67, 235, 0);
+    m.set_colours(12);
+    m.move_text_cursor(29, 10);
+    m.print_text("A");
+    m.draw_path("br1bu15c15r15d15l15u15");
+    m.move_text_cursor(31, 9);
+    m.print_text("B C");
+    m.draw_path("bl8bd16c15r15d15l15u15br16r15d15l15u15");
+    m.move_text_cursor(33, 8);
+    m.print_text("D E F");
+    m.draw_path("bl24bd16c15r15d15l15u15br16r15d15l15u15br16r15d15l15u15");
+
+    // cell 12: a fire engine, its wheels under their arches
+    m.draw_ellipse({147, 257}, 5, {.colour = 6});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 12, .start = 0, .end = 3});
+    m.draw_ellipse(m.from_pen(30, 0), 5, {.colour = 6});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 12, .start = 0.6, .end = 3});
+    m.draw_ellipse(m.from_pen(12, 0), 5, {.colour = 6});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 12, .start = 0, .end = 2.5});
+    // the body, the cab and its window, the ladder, the lamp
+    m.draw_path("bl52bu7c12u16r42d16l42");
+    m.draw_path("br42r18u12h6l12d18");
+    m.draw_path("br4bu14r8d6l8u6");
+    m.draw_path("bl42bu6c15r36bu4l36d4br6u4br6d4br6u4br6d4br6u4br6d4");
+    m.draw_path("br7bd1c13u4r4d4l4");
+
+    // cell 13: a rainbow over mountains with white peaks, a castle, a sun
+    m.plot_point(221, 256, 0);
+    m.draw_path("c6e12c15e4f4c6f6e10c15e4f4c6f16");
+    m.draw_path("c3u12r2d2r2u2r2d2r2u2r2d12bl19");
+    m.draw_ellipse(m.from_pen(-10, 0), 25, {.colour = 2, .start = 0.4, .end = 3});
+    m.draw_ellipse(m.from_pen(0, 0), 30, {.colour = 3, .start = 0.64, .end = 3.1});
+    m.draw_ellipse(m.from_pen(0, 0), 35, {.colour = 4, .start = 0.8, .end = 3.1});
+    m.draw_ellipse(m.from_pen(0, 0), 40, {.colour = 5, .start = 0.92, .end = 3.24});
+    m.draw_ellipse(m.from_pen(-15, 0), 4, {.colour = 14, .start = 0.64, .end = 4.4});
+
+    // cell 14: a space shuttle beside its tank, the launch tower, the horizon, the sun
+    m.plot_point(347, 262, 0);
+    m.draw_path("c12u34e3r2f3d34l8");
+    m.draw_path("bl2bu4c11u20h3g3d14g4d2r10");
+    m.draw_path("br17bd4c7u40r8d40bu10l8bu10r8bu10l8bu4l7c9bd34bl45r70");
+    m.draw_ellipse({321, 228}, 8, {.colour = 14});
+}
+
 } // namespace
 
 void draw_page_one_thumbnails(Machine& machine) {
@@ -87,7 +156,7 @@ void draw_page_one_thumbnails(Machine& machine) {
     draw_clown_thumbnail(machine);
     draw_bowling_thumbnail(machine);
     draw_aeroplane_thumbnail(machine);
-    draw_page_one_thumbnails_8_to_14(machine);
+    draw_cells_8_to_14(machine);
 }
 
 } // namespace pip

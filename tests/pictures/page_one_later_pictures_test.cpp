@@ -1,6 +1,5 @@
-// Page one's pictures 8 to 14 and the thumbnails of cells 8 to 14.
+// Page one's pictures 8 to 14 and the thumbnails of cells 8 to 14: the picture-specific checks.
 #include "host/headless/gallery.h"
-#include "pictures/page_one_late.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -222,10 +221,12 @@ constexpr Rect late_cells[] = {
 
 TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRectangles) {
     Easel e;
-    e.m.set_colours(14); // as cell 7's monogram leaves it
-    draw_page_one_thumbnails_8_to_14(e.m);
+    draw_page_one_thumbnails(e.m);
     const std::vector<Point> lit = e.changed();
     for (const Point p : lit) {
+        if (p.y < 132 || (p.y <= 197 && p.x < 220)) {
+            continue; // cells 1 to 7
+        }
         bool inside = false;
         for (const Rect& cell : late_cells) {
             inside = inside || cell.contains(p.x, p.y);
@@ -238,25 +239,21 @@ TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRec
     }
 }
 
-TEST(PageOneLateThumbnails, TheShipsSunTakesTheForegroundAndTheBlocksLeaveItAt12) {
-    for (const int foreground : {14, 3}) {
-        SCOPED_TRACE(testing::Message() << "foreground " << foreground);
-        Easel e;
-        e.m.set_colours(foreground);
-        draw_page_one_thumbnails_8_to_14(e.m);
-        // The sun, radius 6 about (412, 146): its rightmost pixel.
-        EXPECT_EQ(pixel_of(e.page(), 418, 146), foreground);
-        // The letters, each inside its square (the squares' sides cross the blanks between).
-        const struct {
-            int row, column;
-            const char* letter;
-        } letters[] = {{29, 10, "A"}, {31, 9, "B"},  {31, 11, "C"},
-                       {33, 8, "D"},  {33, 10, "E"}, {33, 12, "F"}};
-        for (const auto& l : letters) {
-            EXPECT_TRUE(shows_text(e.page(), l.row, l.column, l.letter, 12)) << l.letter;
-        }
-        EXPECT_EQ(e.m.foreground(), 12);
+TEST(PageOneLateThumbnails, TheShipsSunTakesTheMonogramsYellowAndTheBlocksLeaveTheForegroundAt12) {
+    Easel e;
+    draw_page_one_thumbnails(e.m);
+    // The sun, radius 6 about (412, 146), drawn without a colour: its rightmost pixel.
+    EXPECT_EQ(pixel_of(e.page(), 418, 146), 14);
+    // The letters, each inside its square (the squares' sides cross the blanks between).
+    const struct {
+        int row, column;
+        const char* letter;
+    } letters[] = {{29, 10, "A"}, {31, 9, "B"},  {31, 11, "C"},
+                   {33, 8, "D"},  {33, 10, "E"}, {33, 12, "F"}};
+    for (const auto& l : letters) {
+        EXPECT_TRUE(shows_text(e.page(), l.row, l.column, l.letter, 12)) << l.letter;
     }
+    EXPECT_EQ(e.m.foreground(), 12);
 }
 
 } // namespace
