@@ -1,16 +1,14 @@
 #include "host/headless/gallery.h"
 
-#include "host/headless/headless_host.h"
+#include "host/headless/easel.h"
 #include "host/headless/outputs.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
-#include "shell/start_up.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <limits>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -28,34 +26,6 @@ constexpr std::size_t strays_listed = 40;
 std::size_t index_of(int x, int y) {
     return static_cast<std::size_t>(y * page_width + x);
 }
-
-// The gallery's outputs go nowhere but the files it writes itself.
-class NoOutputs : public HeadlessSink {
-  public:
-    bool shot(const ScriptEvent&, const Display&) override { return true; }
-    bool dump(const ScriptEvent&, const Display&) override { return true; }
-    bool tone(const ToneItem&) override { return true; }
-    void program_ended(std::string_view) override {}
-};
-
-// A program on the working screen, with a host whose script never ends.
-class Easel {
-  public:
-    Easel() : host_(endless_, {}, outputs_), program_(std::make_unique<Program>(host_)) {
-        Machine& m = program_->machine;
-        m.set_screen_mode(ScreenMode::graphics);
-        m.set_text_grid(80, 43);
-        draw_working_screen(*program_);
-    }
-    Program& program() { return *program_; }
-    Machine& machine() { return program_->machine; }
-
-  private:
-    Script endless_{{}, std::numeric_limits<double>::infinity()};
-    NoOutputs outputs_;
-    HeadlessHost host_;
-    std::unique_ptr<Program> program_;
-};
 
 // A distinct, bright colour for every region number: an odd multiplier is a bijection on 24
 // bits, and the dark results are skipped so that no region looks like an outline.
@@ -255,9 +225,8 @@ int write_gallery(const std::string& dir) {
     }
     GalleryWriter writer(dir);
     std::string index;
-    constexpr int pictures_on_page[] = {14, 15};
     for (int page = 1; page <= 2; ++page) {
-        for (int number = 1; number <= pictures_on_page[page - 1]; ++number) {
+        for (int number = 1; number <= pictures_on_page(page); ++number) {
             if (!write_picture(writer, page, number, index)) {
                 return 1;
             }

@@ -1,0 +1,44 @@
+// An easel: one run of the colouring book on a headless host that never ends and keeps nothing,
+// for drawing the program's own screens offscreen (the gallery, the colouring pages, the icons).
+#pragma once
+
+#include "host/headless/headless_host.h"
+#include "shell/program.h"
+
+#include <memory>
+
+namespace pip {
+
+// The outline pictures on each chooser page; page one's last cell is the arrow drawing mode.
+constexpr int pictures_on_page(int page) {
+    return page == 1 ? 14 : page == 2 ? 15 : 0;
+}
+
+enum class EaselStart {
+    blank,          // the blank graphics screen with the 80x43 text grid, as the title finds it
+    working_screen, // the same with start-up's working screen drawn on it
+};
+
+class Easel {
+  public:
+    explicit Easel(EaselStart start = EaselStart::working_screen);
+    Program& program() { return *program_; }
+    Machine& machine() { return program_->machine; }
+
+  private:
+    // Whatever a run would write goes nowhere.
+    class NoOutputs : public HeadlessSink {
+      public:
+        bool shot(const ScriptEvent&, const Display&) override { return true; }
+        bool dump(const ScriptEvent&, const Display&) override { return true; }
+        bool tone(const ToneItem&) override { return true; }
+        void program_ended(std::string_view) override {}
+    };
+
+    Script endless_;
+    NoOutputs outputs_;
+    HeadlessHost host_;
+    std::unique_ptr<Program> program_; // two pages and more: too much for the stack
+};
+
+} // namespace pip
