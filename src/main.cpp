@@ -1,4 +1,5 @@
 // Picks a host from the command line and runs the colouring book on it.
+#include "host/files/files_main.h"
 #include "host/headless/headless_main.h"
 #include "host/sdl/window_main.h"
 
@@ -13,6 +14,8 @@ constexpr const char* help_text =
     "Usage: pippaloo [--fullscreen] [--scale N] [--mute]\n"
     "       pippaloo --headless SCRIPT [--clock HH:MM:SS] [--tones FILE] [--no-mouse]\n"
     "       pippaloo --gallery DIR\n"
+    "       pippaloo --pages DIR\n"
+    "       pippaloo --icons DIR\n"
     "\n"
     "A colouring book for children. Without options it opens in a window.\n"
     "\n"
@@ -29,6 +32,11 @@ constexpr const char* help_text =
     "  --no-mouse           run as if no mouse driver were installed\n"
     "  --gallery DIR        draw every picture and both chooser pages into PNG and text files\n"
     "                       in DIR, for checking the artwork\n"
+    "\n"
+    "Files:\n"
+    "  --pages DIR          write every outline picture as a colouring page to print: black on\n"
+    "                       white PNGs at 300 dpi and one PDF booklet, A4 or Letter\n"
+    "  --icons DIR          write the application icon at 48, 128 and 256 pixels\n"
     "\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
@@ -55,6 +63,9 @@ int main(int argc, char** argv) {
     if (has_option(argc, argv, "--version")) {
         std::fputs(version_text, stdout);
         return 0;
+    }
+    if (has_option(argc, argv, "--pages") || has_option(argc, argv, "--icons")) {
+        return pip::files_main(argc, argv);
     }
     if (has_option(argc, argv, "--headless") || has_option(argc, argv, "--gallery")) {
         return pip::headless_main(argc, argv);

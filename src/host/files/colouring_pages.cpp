@@ -1,0 +1,149 @@
+#include "host/files/colouring_pages.h"
+
+#include "host/headless/easel.h"
+#include "pictures/pictures.h"
+#include "shell/frames.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace pip {
+
+namespace {
+
+constexpr int outline_colour = 7;
+constexpr std::uint32_t ink_rgb = 0x000000;
+constexpr std::uint32_t paper_rgb = 0xFFFFFF;
+constexpr const char* booklet_name = "colouring-pages.pdf";
+
+// A4 in landscape, in PDF points of 1/72 inch.
+constexpr double sheet_width_pt = 841.89;
+constexpr double sheet_height_pt = 595.28;
+constexpr double points_per_dot = 72.0 / print_dots_per_inch;
+
+std::string page_file_name(int page, int number) {
+    char name[32];
+    std::snprintf(name, sizeof name, "p%d-%02d.png", page, number);
+    return name;
+}
+
+bool report(const std::filesystem::path& path, const std::string& error) {
+    std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", path.string().c_str(), error.c_str());
+    return false;
+}
+
+// The booklet, a sheet a picture, each centred at 300 dots an inch.
+class Booklet {
+  public:
+    explicit Booklet(const std::filesystem::path& path)
+        : path_(path), surface_(cairo_pdf_surface_create(path.string().c_str(), sheet_width_pt,
+                                                         sheet_height_pt)),
+          cr_(cairo_create(surface_)) {
+        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE,
+                                       "Pippaloo Colors: colouring pages");
+        cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR,
+                                       "Pippaloo Colors 4.1a");
+    }
+    ~Booklet() {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+    Booklet(const Booklet&) = delete;
+    Booklet& operator=(const Booklet&) = delete;
+
+    bool ok() const { return cairo_status(cr_) == CAIRO_STATUS_SUCCESS || report(); }
+
+    bool add(Image& image) {
+        cairo_surface_t* picture = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_RGB24, image.width,
+            image.height, image.width * 4);
+        cairo_save(cr_);
+        cairo_translate(cr_, (sheet_width_pt - image.width * points_per_dot) / 2,
+                        (sheet_height_pt - image.height * points_per_dot) / 2);
+        cairo_scale(cr_, points_per_dot, points_per_dot);
+        cairo_set_source_surface(cr_, picture, 0, 0);
+        // The dots are already at print size: no smoothing between them.
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr_);
+        cairo_restore(cr_);
+        cairo_show_page(cr_);
+        cairo_surface_destroy(picture);
+        return ok();
+    }
+
+    bool finish() {
+        cairo_surface_finish(surface_);
+        return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS || report();
+    }
+
+  private:
+    bool report() const {
+        const cairo_status_t status = cairo_status(cr_) != CAIRO_STATUS_SUCCESS
+                                          ? cairo_status(cr_)
+                                          : cairo_surface_status(surface_);
+        return pip::report(path_, cairo_status_to_string(status));
+    }
+
+    std::filesystem::path path_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+} // namespace
+
+Image colouring_page(int page, int number) {
+    Easel easel;
+    Machine& m = easel.machine();
+    SharedState& state = easel.program().state;
+    state.current_page = static_cast<std::int16_t>(page);
+    state.picture_number = static_cast<std::int16_t>(number);
+    clear_drawing_area(m);
+    if (page == 1) {
+        draw_page_one_picture(m, state.picture_number);
+    } else if (page == 2) {
+        draw_page_two_picture(m, state.picture_number);
+    }
+    std::vector<std::uint32_t> ink(static_cast<std::size_t>(page_pixels));
+    const Page& attributes = m.display().pages[0];
+    for (std::size_t i = 0; i < ink.size(); ++i) {
+        ink[i] = attributes[i] == outline_colour ? ink_rgb : paper_rgb;
+    }
+    return scaled_area(ink, drawing_area_cells,
+                       width_at_4_3(drawing_area_cells, colouring_page_height),
+                       colouring_page_height);
+}
+
+int write_colouring_pages(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+    const std::filesystem::path folder(dir);
+    Booklet booklet(folder / booklet_name);
+    if (!booklet.ok()) {
+        return 1;
+    }
+    for (int page = 1; page <= 2; ++page) {
+        for (int number = 1; number <= pictures_on_page(page); ++number) {
+            Image image = colouring_page(page, number);
+            const std::filesystem::path path = folder / page_file_name(page, number);
+            std::string why;
+            if (!write_image_png(path.string(), image, why)) {
+                report(path, why);
+                return 1;
+            }
+            if (!booklet.add(image)) {
+                return 1;
+            }
+        }
+    }
+    return booklet.finish() ? 0 : 1;
+}
+
+} // namespace pip

@@ -1,0 +1,26 @@
+// `pippaloo --pages DIR`: the outline pictures as colouring pages to print. Each picture is
+// drawn as the chooser pick draws it, then its drawing area (frame included) is turned black on
+// white: colour-7 pixels black, everything else white. The page is 7.2 inches tall at 300 dots
+// an inch and as wide as the monitor's shape makes it, so it fits an A4 or a Letter sheet in
+// landscape with a margin of at least half an inch all round.
+#pragma once
+
+#include "host/files/picture_image.h"
+
+#include <string>
+
+namespace pip {
+
+constexpr int print_dots_per_inch = 300;
+constexpr int colouring_page_height = 2160;
+
+// Picture number of chooser page page (1 or 2) as a colouring page; numbers that are no
+// picture give the empty frame.
+Image colouring_page(int page, int number);
+
+// Writes p1-01.png ... p2-15.png and the booklet colouring-pages.pdf (A4 landscape, a page a
+// picture, at 300 dots an inch) into dir, creating it when missing. Returns the exit status:
+// 0, or 1 with a line on standard error when something cannot be written.
+int write_colouring_pages(const std::string& dir);
+
+} // namespace pip

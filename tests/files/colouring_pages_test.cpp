@@ -1,0 +1,149 @@
+// Colouring pages: the drawing area of each picture black on white at print size, as PNGs and
+// as one booklet.
+#include "file_checks.h"
+#include "host/files/colouring_pages.h"
+#include "host/headless/easel.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <set>
+
+namespace pip {
+namespace {
+
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t white = 0xFFFFFF;
+
+TEST(PictureImage, AnAreaKeepsTheMonitorsShape) {
+    EXPECT_EQ(width_at_4_3(whole_screen, 960), 1280);
+    EXPECT_EQ(width_at_4_3(whole_screen, 480), 640);
+    // 496 x 280 page pixels show as 361.7 x 280.
+    EXPECT_EQ(width_at_4_3(drawing_area_cells, colouring_page_height), 2790);
+}
+
+TEST(PictureImage, ScalingTakesThePixelUnderEachCentre) {
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(page_pixels));
+    for (int y = 0; y < page_height; ++y) {
+        for (int x = 0; x < page_width; ++x) {
+            frame[static_cast<std::size_t>(y * page_width + x)] =
+                static_cast<std::uint32_t>(y << 12 | x);
+        }
+    }
+    const auto source = [](const Image& image, int x, int y) {
+        const std::uint32_t p = image.pixels[static_cast<std::size_t>(y * image.width + x)];
+        return Point{static_cast<int>(p & 0xFFF), static_cast<int>(p >> 12)};
+    };
+    // Four output pixels over three: the centres fall at 0.375, 1.125, 1.875 and 2.625.
+    const Image wide = scaled_area(frame, {10, 20, 12, 22}, 4, 4);
+    EXPECT_EQ(source(wide, 0, 0), (Point{10, 20}));
+    EXPECT_EQ(source(wide, 1, 2), (Point{11, 21}));
+    EXPECT_EQ(source(wide, 2, 1), (Point{11, 21}));
+    EXPECT_EQ(source(wide, 3, 3), (Point{12, 22}));
+    // An area past the frame's edges repeats the edge pixels.
+    const Image past = scaled_area(frame, {630, 340, 649, 359}, 20, 20);
+    EXPECT_EQ(source(past, 0, 0), (Point{630, 340}));
+    EXPECT_EQ(source(past, 19, 19), (Point{639, 349}));
+    // Nothing to scale from, or nothing to scale to.
+    EXPECT_EQ(scaled_area({}, whole_screen, 4, 4).pixels, std::vector<std::uint32_t>(16, 0));
+    EXPECT_TRUE(scaled_area(frame, whole_screen, 0, -3).pixels.empty());
+}
+
+// The picture's black dots along a row or a column of the page: first and last.
+std::pair<int, int> ink_span(const Image& image, int fixed, bool along_row, int from, int to) {
+    std::pair<int, int> span{-1, -1};
+    for (int i = from; i <= to; ++i) {
+        const int x = along_row ? i : fixed;
+        const int y = along_row ? fixed : i;
+        if (image.pixels[static_cast<std::size_t>(y * image.width + x)] == black) {
+            span = {span.first < 0 ? i : span.first, i};
+        }
+    }
+    return span;
+}
+
+TEST(ColouringPage, IsTheFramedDrawingAreaBlackOnWhiteWithRoundCircles) {
+    const Image page = colouring_page(1, 1);
+    ASSERT_EQ(page.width, 2790);
+    ASSERT_EQ(page.height, colouring_page_height);
+    std::set<std::uint32_t> colours(page.pixels.begin(), page.pixels.end());
+    EXPECT_EQ(colours, (std::set<std::uint32_t>{black, white}));
+
+    // Page pixel (x, y) of the drawing area lands around these dots.
+    const auto dot_x = [&](double x) { return static_cast<int>((x - 8 + 0.5) * 2790 / 496); };
+    const auto dot_y = [&](double y) { return static_cast<int>((y - 24 + 0.5) * 2160 / 280); };
+    // The frame's inner line on x 14 runs down the page; between the two lines is paper.
+    EXPECT_EQ(page.pixels[static_cast<std::size_t>(dot_y(150) * page.width + dot_x(14))], black);
+    EXPECT_EQ(page.pixels[static_cast<std::size_t>(dot_y(150) * page.width + dot_x(12))], white);
+    // The house picture's sun, a circle of radius 30 about (80, 64): as wide as tall on paper.
+    const auto across = ink_span(page, dot_y(64), true, dot_x(40), dot_x(120));
+    const auto down = ink_span(page, dot_x(80), false, dot_y(24 + 5), dot_y(110));
+    const int width = across.second - across.first;
+    const int height = down.second - down.first;
+    EXPECT_GT(width, 300);
+    EXPECT_NEAR(width, height, height / 25) << "a circle on screen is a circle on paper";
+}
+
+TEST(ColouringPage, NoPictureGivesTheEmptyFrame) {
+    const Image empty = colouring_page(2, 99);
+    const Image other = colouring_page(7, 1);
+    EXPECT_EQ(empty.pixels, other.pixels);
+    const std::size_t inked =
+        static_cast<std::size_t>(std::count(empty.pixels.begin(), empty.pixels.end(), black));
+    // Only the double frame: four lines round the edge.
+    EXPECT_LT(inked, empty.pixels.size() / 20);
+    EXPECT_NE(colouring_page(2, 1).pixels, empty.pixels);
+}
+
+TEST(ColouringPages, WriteEveryPictureAsAPngAndAPageOfTheBooklet) {
+    const ScratchFolder scratch("pages");
+    const auto dir = scratch.path() / "new" / "folder";
+    ASSERT_EQ(write_colouring_pages(dir.string()), 0);
+
+    std::set<std::string> expected = {"colouring-pages.pdf"};
+    for (int page = 1; page <= 2; ++page) {
+        for (int n = 1; n <= pictures_on_page(page); ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "p%d-%02d.png", page, n);
+            expected.insert(name);
+        }
+    }
+    ASSERT_EQ(expected.size(), 30u);
+    std::set<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        written.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(written, expected);
+
+    for (const char* name : {"p1-01.png", "p2-15.png"}) {
+        const auto png = read_png(dir / name);
+        ASSERT_TRUE(png) << name;
+        EXPECT_EQ(png->width, 2790) << name;
+        EXPECT_EQ(png->height, 2160) << name;
+        std::set<std::uint32_t> colours(png->pixels.begin(), png->pixels.end());
+        EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFF000000, 0xFFFFFFFF})) << name;
+    }
+
+    std::ifstream pdf(dir / "colouring-pages.pdf", std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(pdf), {}};
+    EXPECT_EQ(text.rfind("%PDF-", 0), 0u);
+    std::smatch count;
+    ASSERT_TRUE(std::regex_search(text, count, std::regex(R"(/Type /Pages[^>]*/Count (\d+))")));
+    EXPECT_EQ(count[1], "29");
+    // Every sheet A4 in landscape.
+    const std::regex a4(R"(/MediaBox \[ 0 0 841\.89 595\.28 \])");
+    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), a4), {}), 29);
+}
+
+TEST(ColouringPages, AFolderThatCannotBeMadeIsStatusOne) {
+    const ScratchFolder scratch("pages-blocked");
+    const auto file = scratch.path() / "a-file";
+    std::ofstream(file) << "in the way";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(write_colouring_pages((file / "pages").string()), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot create"), std::string::npos);
+}
+
+} // namespace
+} // namespace pip
