@@ -175,6 +175,7 @@ void draw_page_two_picture_9(Machine& m) {
     m.draw_line({420, 198}, {478, 254}, 7);
     m.draw_line({478, 254}, {420, 254}, 7);
 }
+
 // Two hot-air balloons in the sky, the first carrying its basket, the second held by ropes that
 // run down to the ground, and a smiling sun with a ring of rays.
 void draw_page_two_picture_10(Machine& m) {
@@ -218,7 +219,8 @@ void draw_page_two_picture_10(Machine& m) {
     m.draw_ellipse(m.from_pen(-35, 17), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(50, 0), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(-25, -7), 18, {.colour = 7, .start = 3.6, .end = 5.8});
-    // its rays, a ring of twelve round ones standing on the face, anticlockwise from the right
+    // its rays, a ring of twelve round ones standing on the face, anticlockwise from the upper
+    // right
     m.draw_ellipse(m.from_pen(31, -15), 10, {.colour = 7, .start = 5.01, .end = 2.25});
     m.draw_ellipse(m.from_pen(-13, -9), 10, {.colour = 7, .start = 5.6, .end = 2.68});
     m.draw_ellipse(m.from_pen(-17, -4), 10, {.colour = 7, .start = 6.1, .end = 3.26});
@@ -232,6 +234,7 @@ void draw_page_two_picture_10(Machine& m) {
     m.draw_ellipse(m.from_pen(13, -10), 10, {.colour = 7, .start = 4.1, .end = 1.17});
     m.draw_ellipse(m.from_pen(5, -13), 10, {.colour = 7, .start = 4.58, .end = 1.7});
 }
+
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
 // oval sun in the sky.
 void draw_page_two_picture_11(Machine& m) {
@@ -249,6 +252,7 @@ void draw_page_two_picture_11(Machine& m) {
     // the oval sun over the valley
     m.draw_ellipse({172, 58}, 30, {.colour = 7, .aspect = 0.5});
 }
+
 // A butterfly with its wings spread: a smiling face, curled antennae, a striped body, and on each
 // wing a border and oval spots.
 void draw_page_two_picture_12(Machine& m) {
@@ -301,6 +305,7 @@ void draw_page_two_picture_12(Machine& m) {
     // the plug at the tip of the left upper wing, where its top edge meets its rim
     m.plot_point(115, 44, 7);
 }
+
 // A steam locomotive with one carriage: the large driving wheel under the cab, the boiler with
 // its D-shaped front piece, the funnel and the dome, and the carriage with its windows behind.
 void draw_page_two_picture_13(Machine& m) {
@@ -349,6 +354,7 @@ void draw_page_two_picture_13(Machine& m) {
     // the coupling between locomotive and carriage
     m.draw_line({273, 184}, {316, 184}, 7);
 }
+
 // Six hearts and six ovals, alternating along three staggered rows.
 void draw_page_two_picture_14(Machine& m) {
     // the top row
@@ -367,6 +373,7 @@ void draw_page_two_picture_14(Machine& m) {
     draw_heart(m, {297, 241});
     m.draw_ellipse({437, 253}, 42, {.colour = 7, .aspect = 0.6});
 }
+
 // Concentric arcs about the four corners: the rings of each corner end on the frame or on the
 // rings of the corners beside it, and the four largest leave a diamond in the middle.
 void draw_page_two_picture_15(Machine& m) {
@@ -403,6 +410,9 @@ void draw_page_two_picture_15(Machine& m) {
     m.draw_ellipse({456, 266}, 180, {.colour = 7, .start = 2.243, .end = 3.388});
     m.draw_ellipse({456, 266}, 210, {.colour = 7, .start = 2.407, .end = 2.840});
 }
+
+// The thumbnails of cells 9 to 15 in cell order: small line drawings in the catalogue's colours,
+// not meant to be filled, each inside its cell's pick rectangle.
 void draw_page_two_thumbnails_9_to_15(Machine& m) {
     // cell 9, shapes: a square, an ellipse and a triangle
     m.plot_point(321, 139, 10);
