@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace pip {
 
@@ -174,7 +175,7 @@ int numeric_value(std::string_view text) {
     }
 
     // The value lies in [10^(magnitude - 1), 10^magnitude). Values far outside the 16-bit range
-    // are settled here, so from_chars never meets one it cannot hold.
+    // are settled here, so the conversion never meets one it cannot hold.
     long magnitude = 0;
     if (const std::size_t lead = whole.find_first_not_of('0'); lead != std::string_view::npos) {
         magnitude = static_cast<long>(whole.size() - lead) + exponent;
@@ -189,7 +190,10 @@ int numeric_value(std::string_view text) {
     }
     double value = std::numeric_limits<double>::max();
     if (magnitude <= 6) {
-        std::from_chars(text.data() + start, text.data() + end, value);
+        // strtod rather than from_chars, which the browser build's library has only for integers.
+        // The program keeps the "C" locale, so the decimal point is '.'.
+        const std::string number(text.substr(start, end - start));
+        value = std::strtod(number.c_str(), nullptr);
     }
     value = negative ? -value : value;
 
