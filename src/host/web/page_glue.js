@@ -1,0 +1,195 @@
+// The page's side of the web host (declared in page_glue.h): the stage and its canvas, the
+// clock, Web Audio, fullscreen, and the sleep through which the program hands the browser its
+// turn. Linked in with --js-library; the page itself (web/index.html) holds only the markup.
+//
+// The page tells how the run goes in document.body.dataset: state is "loading", "running" from
+// the first frame on and "ended" after the closing screen; sound is the Web Audio state once a
+// click or key has asked for it. The first frame also sets the performance mark
+// "pippaloo-first-frame".
+
+mergeInto(LibraryManager.library, {
+  $PipPage: {
+    stage: null,
+    canvas: null,
+    context: null,
+    frame: null,
+    frameContext: null,
+    shown: false,
+    wake: null,
+    audio: null,
+    gain: null,
+    audioEnd: 0,
+    // A moderate square wave, as loud as the window host's.
+    volume: 0.12,
+    soundEvents: ['pointerdown', 'keydown', 'touchend'],
+
+    toggleFullscreen: function() {
+      var d = document;
+      if (d.fullscreenElement || d.webkitFullscreenElement) {
+        (d.exitFullscreen || d.webkitExitFullscreen).call(d);
+        return;
+      }
+      var stage = PipPage.stage;
+      var request = stage.requestFullscreen || stage.webkitRequestFullscreen;
+      if (request) {
+        var done = request.call(stage);
+        // A refusal (no user gesture, a frame that may not) leaves the page as it was.
+        if (done && done.catch) done.catch(function() {});
+      }
+    },
+
+    // Browsers start sound only inside a user's gesture, so the first click or key does it.
+    startSound: function() {
+      var p = PipPage;
+      if (!p.audio) {
+        var AudioContext = window.AudioContext || window.webkitAudioContext;
+        if (!AudioContext) {
+          // No Web Audio: the tones pass in silence.
+          p.stopAskingForSound();
+          return;
+        }
+        p.audio = new AudioContext();
+        p.gain = p.audio.createGain();
+        p.gain.gain.value = p.volume;
+        p.gain.connect(p.audio.destination);
+        p.audio.onstatechange = function() {
+          document.body.dataset.sound = p.audio.state;
+          if (p.audio.state === 'running') p.stopAskingForSound();
+        };
+      }
+      if (p.audio.state !== 'running') {
+        var resumed = p.audio.resume();
+        if (resumed && resumed.catch) resumed.catch(function() {});
+      }
+      document.body.dataset.sound = p.audio.state;
+    },
+
+    stopAskingForSound: function() {
+      PipPage.soundEvents.forEach(function(type) {
+        window.removeEventListener(type, PipPage.startSound, true);
+      });
+    },
+  },
+
+  pip_page_open__deps: ['$PipPage'],
+  pip_page_open: function() {
+    var p = PipPage;
+    p.stage = document.getElementById('stage');
+    p.canvas = document.getElementById('screen');
+    p.context = p.canvas.getContext('2d', {alpha: false});
+    p.frame = document.createElement('canvas');
+    p.frameContext = p.frame.getContext('2d');
+    var button = document.getElementById('fullscreen');
+    if (button) {
+      button.addEventListener('click', function() {
+        p.toggleFullscreen();
+        // Keys belong to the program, not to a focused button.
+        button.blur();
+      });
+    }
+    // The right button is the program's too (it does nothing there, as on the period machine).
+    p.stage.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    p.soundEvents.forEach(function(type) {
+      window.addEventListener(type, p.startSound, true);
+    });
+  },
+
+  pip_page_stage__deps: ['$PipPage'],
+  pip_page_stage: function(out) {
+    var box = PipPage.stage.getBoundingClientRect();
+    var at = out >> 3;
+    HEAPF64[at] = box.left;
+    HEAPF64[at + 1] = box.top;
+    HEAPF64[at + 2] = box.width;
+    HEAPF64[at + 3] = box.height;
+    HEAPF64[at + 4] = window.devicePixelRatio || 1;
+  },
+
+  pip_page_place__deps: ['$PipPage'],
+  pip_page_place: function(x, y, width, height, pixelsWide, pixelsHigh) {
+    var canvas = PipPage.canvas;
+    canvas.style.left = x + 'px';
+    canvas.style.top = y + 'px';
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+    if (canvas.width !== pixelsWide) canvas.width = pixelsWide;
+    if (canvas.height !== pixelsHigh) canvas.height = pixelsHigh;
+  },
+
+  pip_page_show__deps: ['$PipPage'],
+  pip_page_show: function(pixels, width, height) {
+    var p = PipPage;
+    if (p.frame.width !== width) p.frame.width = width;
+    if (p.frame.height !== height) p.frame.height = height;
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    p.frameContext.putImageData(new ImageData(bytes, width, height), 0, 0);
+    // The whole-number prescale, without smoothing; the browser's own linear shrink to the
+    // canvas's CSS size does the rest.
+    p.context.imageSmoothingEnabled = false;
+    p.context.drawImage(p.frame, 0, 0, p.canvas.width, p.canvas.height);
+    if (!p.shown) {
+      p.shown = true;
+      performance.mark('pippaloo-first-frame');
+      document.body.dataset.state = 'running';
+    }
+  },
+
+  pip_page_sleep__deps: ['$PipPage', '$Asyncify'],
+  pip_page_sleep: function(ms) {
+    Asyncify.handleSleep(function(wakeUp) {
+      var timer = 0;
+      var wake = function() {
+        if (PipPage.wake !== wake) return;
+        PipPage.wake = null;
+        clearTimeout(timer);
+        wakeUp();
+      };
+      PipPage.wake = wake;
+      timer = setTimeout(wake, ms);
+    });
+  },
+
+  pip_page_wake__deps: ['$PipPage'],
+  pip_page_wake: function() {
+    // Called from inside an event callback of the program's own: the program may go on only
+    // once that callback has returned.
+    var wake = PipPage.wake;
+    if (wake) queueMicrotask(wake);
+  },
+
+  pip_page_clock: function() {
+    var now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+           now.getMilliseconds() / 1000;
+  },
+
+  pip_page_tone__deps: ['$PipPage'],
+  pip_page_tone: function(frequency, soundSeconds, silenceSeconds) {
+    var p = PipPage;
+    var audio = p.audio;
+    if (!audio || audio.state !== 'running') return;
+    // Back to back after the tones before, on the audio clock, so a tune never drifts; a tone
+    // queued after the queue ran dry starts at once.
+    var start = Math.max(p.audioEnd, audio.currentTime);
+    if (frequency > 0 && frequency < audio.sampleRate / 2) {
+      var tone = audio.createOscillator();
+      tone.type = 'square';
+      tone.frequency.value = frequency;
+      tone.connect(p.gain);
+      tone.start(start);
+      tone.stop(start + soundSeconds);
+    }
+    p.audioEnd = start + soundSeconds + silenceSeconds;
+  },
+
+  pip_page_toggle_fullscreen__deps: ['$PipPage'],
+  pip_page_toggle_fullscreen: function() {
+    PipPage.toggleFullscreen();
+  },
+
+  pip_page_ended: function() {
+    document.body.dataset.state = 'ended';
+    var note = document.getElementById('note');
+    if (note) note.textContent = 'The colouring book has ended. Reload the page to start again.';
+  },
+});

@@ -1,0 +1,115 @@
+// The web host: the colouring book in a browser page, compiled to WebAssembly with ASYNCIFY.
+//
+// Pace: the program's loops never return to the browser, so spend() is where the page gets its
+// turn. The host adds each operation's period cost to a debt against the real clock and, once
+// the debt passes a slice, sleeps it off: the wasm stack is put aside (ASYNCIFY), the browser runs
+// its events, timers and painting, and the sleep ends on time or as soon as a button, touch or
+// key arrives. A machine that falls behind still yields once a display frame, so the page never
+// freezes, and an idle polling loop costs next to nothing.
+//
+// Frames: at most once a display frame, and only when something a viewer could see changed (the
+// picture, the pointer, the blink of the text screen), the page goes through render_frame, gets
+// the pointer drawn over it in page pixels and is handed to the canvas. The canvas holds it at a
+// whole-number nearest-neighbour prescale and the browser shrinks that linearly to the 4:3 area,
+// which keeps the pixels sharp at any size.
+//
+// Input arrives through the page's event callbacks while the program sleeps: the pointer is mapped
+// back to page pixels through the letterbox, the first finger of a touch is the left button, keys
+// go through the window host's key table. Sound: square-wave tones through Web Audio, which the
+// page starts on the first click or key (browsers refuse sound before one); until then the tones
+// pass in silence on the real clock, so the program never sees a difference.
+//
+// The page never asks the program to end (a closed tab simply stops it); after the closing screen
+// the host keeps that text screen, blinking, in the canvas.
+#pragma once
+
+#include "host/common/shown_picture.h"
+#include "host/common/view.h"
+#include "platform/host.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace pip {
+
+class WebHost final : public Host {
+  public:
+    // Takes the page's canvas, its events and its sound. One host per page.
+    WebHost();
+    ~WebHost() override;
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    double clock_seconds() override;
+    void spend(double seconds, const Display& display) override;
+    bool mouse_installed() override { return true; }
+    PointerState pointer() override;
+    void warp_pointer(int x, int y) override;
+    void set_pointer_limits(int min_x, int max_x, int min_y, int max_y) override;
+    void set_pointer_visible(bool visible) override { pointer_visible_ = visible; }
+    std::optional<KeyStroke> next_key() override;
+    void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
+    double sound_queued_seconds() override;
+    bool end_requested() override { return false; }
+    // Shows the closing text screen in the canvas for as long as the page stays open.
+    [[noreturn]] void program_ended(const Display& display) override;
+
+    // The page's event callbacks call these.
+    void layout_changed() { layout_due_ = true; }
+    void move_pointer_to(double client_x, double client_y);
+    void press_buttons(int bits);
+    void release_buttons(int bits);
+    void push_key(KeyStroke stroke);
+    // Touches: the first finger down is the left button until it lifts.
+    void touch(int finger, double client_x, double client_y, bool down, bool up);
+
+  private:
+    double elapsed_s() const;
+    // Sleeps until target_s on the elapsed clock, presenting frames meanwhile; returns early when
+    // input arrives.
+    void wait_until(double target_s, const Display& display);
+    void sleep_for(double seconds);
+    void input();
+    void update_layout();
+    PagePixel clamped(PagePixel pixel) const;
+
+    bool blink_on(double now_s) const;
+    bool frame_changed(const Display& display, double now_s) const;
+    void present_if_due(const Display& display);
+    void present(const Display& display, double now_s);
+
+    // Where the page sits on the browser's page, in its CSS pixels.
+    Viewport view_{};
+    bool layout_due_ = true;
+
+    std::vector<std::uint32_t> frame_;    // the page as rendered, 0xRRGGBB
+    std::vector<std::uint32_t> composed_; // the same with the pointer over it
+    std::vector<std::uint32_t> canvas_;   // what is shown, as the canvas's bytes R, G, B, A
+    std::optional<std::uint64_t> rendered_version_;
+    bool rendered_blink_ = true;
+    ShownPicture shown_;
+    bool shown_blink_ = true;
+    PagePixel shown_pointer_{};
+    bool shown_pointer_visible_ = false;
+    double next_frame_s_ = 0.0;
+
+    PagePixel pointer_{page_width / 2, page_height / 2};
+    int buttons_ = 0;
+    int pressed_since_read_ = 0; // a click shorter than a pass is still seen by one read
+    bool pointer_visible_ = false;
+    int min_x_ = 0, max_x_ = page_width - 1, min_y_ = 0, max_y_ = page_height - 1;
+    std::optional<int> finger_;
+
+    std::deque<KeyStroke> keys_;
+    bool input_arrived_ = false; // a button, touch or key since the last sleep began
+
+    double start_ms_ = 0.0;
+    double due_s_ = 0.0;    // where the period machine has got to on the elapsed clock
+    double active_s_ = 0.0; // when something was last shown, played or typed
+    double last_yield_s_ = 0.0;
+    double sound_end_s_ = 0.0; // where the queued sound ends on the elapsed clock
+};
+
+} // namespace pip

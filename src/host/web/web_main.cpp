@@ -1,0 +1,13 @@
+// The colouring book in a browser page: the whole program over the web host.
+#include "host/web/web_host.h"
+#include "shell/colouring_book.h"
+
+#include <memory>
+
+int main() {
+    // The host and the run live as long as the page: the closing screen stays on it.
+    const auto host = std::make_unique<pip::WebHost>();
+    const auto program = std::make_unique<pip::Program>(*host);
+    pip::run_colouring_book(*program);
+    host->program_ended(program->machine.display());
+}

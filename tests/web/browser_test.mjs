@@ -1,0 +1,299 @@
+// The colouring book in headless Chromium, driven as a child would: the title passed with a key,
+// a picture picked, a swatch chosen by touch, a region clicked, then Quit through the dialog.
+// Every check reads the canvas itself, so it sees what the page shows, scaling included.
+//
+// Usage: node browser_test.mjs [BUILD_FOLDER]   (default ../../build-web)
+import {chromium} from 'playwright-core';
+import assert from 'node:assert/strict';
+import {accessSync, constants, readFileSync} from 'node:fs';
+import {delimiter, dirname, join, resolve} from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
+
+import {serve} from '../../web/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const build = resolve(process.argv[2] || join(here, '../../build-web'));
+
+const page_width = 640;
+const page_height = 350;
+const colour = {
+  black: 0x000000,
+  blue: 0x0000aa,
+  red: 0xaa0000,
+  grey: 0xaaaaaa,
+  light_green: 0x55ff55,
+  light_cyan: 0x55ffff,
+  white: 0xffffff,
+};
+// The outline colour of every picture, the border of every fill.
+const outline = colour.grey;
+
+function find_chromium() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    for (const folder of (process.env.PATH || '').split(delimiter)) {
+      try {
+        accessSync(join(folder, name), constants.X_OK);
+        return join(folder, name);
+      } catch {
+        // not in this folder
+      }
+    }
+  }
+  throw new Error('no chromium on PATH: install it (make test-web does, on Debian)');
+}
+
+let server;
+let browser;
+let page;
+const page_errors = [];
+
+before(async () => {
+  server = await serve(build);
+  browser = await chromium.launch({
+    executablePath: find_chromium(),
+    // Chromium's sandbox refuses to start as root.
+    args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+  });
+  const context = await browser.newContext({viewport: {width: 1024, height: 768}, hasTouch: true});
+  page = await context.newPage();
+  page.on('pageerror', (error) => page_errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') page_errors.push(message.text());
+  });
+});
+
+after(async () => {
+  // The last look at the page, for when a check above failed.
+  await page?.screenshot({path: join(build, 'browser_test_last.png')});
+  await browser?.close();
+  server?.close();
+});
+
+// Polls until check() gives something truthy, and returns it.
+async function until(what, check, timeout_ms = 30000) {
+  const give_up = Date.now() + timeout_ms;
+  for (;;) {
+    const result = await check();
+    if (result) return result;
+    if (page_errors.length > 0) throw new Error(`the page failed: ${page_errors.join('; ')}`);
+    if (Date.now() > give_up) throw new Error(`gave up waiting for ${what}`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+
+// The page pixels of a rectangle as 0xRRGGBB, row by row, read from the centre of each page
+// pixel's block on the canvas.
+async function read_pixels(x1 = 0, y1 = 0, x2 = page_width - 1, y2 = page_height - 1) {
+  return page.evaluate(([x1, y1, x2, y2, width, height]) => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const pixels = [];
+    for (let y = y1; y <= y2; ++y) {
+      const cy = Math.floor((y + 0.5) * canvas.height / height);
+      for (let x = x1; x <= x2; ++x) {
+        const cx = Math.floor((x + 0.5) * canvas.width / width);
+        const i = (cy * canvas.width + cx) * 4;
+        pixels.push(data[i] << 16 | data[i + 1] << 8 | data[i + 2]);
+      }
+    }
+    return pixels;
+  }, [x1, y1, x2, y2, page_width, page_height]);
+}
+
+async function pixel(x, y) {
+  return (await read_pixels(x, y, x, y))[0];
+}
+
+// The browser page's point at the centre of page pixel (x, y).
+async function client_point(x, y) {
+  const box = await page.evaluate(() => {
+    const {left, top, width, height} = document.getElementById('screen').getBoundingClientRect();
+    return {left, top, width, height};
+  });
+  return {
+    x: box.left + (x + 0.5) * box.width / page_width,
+    y: box.top + (y + 0.5) * box.height / page_height,
+  };
+}
+
+async function move_to(x, y) {
+  const at = await client_point(x, y);
+  await page.mouse.move(at.x, at.y);
+}
+
+// A click as a hand makes it: the button held a tenth of a second.
+async function click(x, y) {
+  await move_to(x, y);
+  await page.mouse.down();
+  await page.waitForTimeout(100);
+  await page.mouse.up();
+}
+
+async function touch(x, y) {
+  const at = await client_point(x, y);
+  const session = await page.context().newCDPSession(page);
+  await session.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [at]});
+  await page.waitForTimeout(100);
+  await session.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await session.detach();
+}
+
+// Where the pointer waits while the test reads the screen: below the palette column, over the
+// blue background, away from everything the test looks at.
+const parking = {x: 100, y: 320};
+
+async function settled(x1, y1, x2, y2) {
+  let last = null;
+  return until('the screen to settle', async () => {
+    const now = (await read_pixels(x1, y1, x2, y2)).join();
+    const same = now === last;
+    last = now;
+    return same;
+  });
+}
+
+// The 4-connected area from (x, y) over pixels that are not the outline colour, as a set of
+// indices into a whole-page read.
+function region_from(pixels, x, y) {
+  const inside = new Set();
+  const todo = [y * page_width + x];
+  while (todo.length > 0) {
+    const i = todo.pop();
+    if (inside.has(i) || pixels[i] === outline) continue;
+    inside.add(i);
+    const px = i % page_width;
+    if (px > 0) todo.push(i - 1);
+    if (px < page_width - 1) todo.push(i + 1);
+    if (i >= page_width) todo.push(i - page_width);
+    if (i + page_width < pixels.length) todo.push(i + page_width);
+  }
+  return inside;
+}
+
+test('the wasm is under 1 MB compressed', () => {
+  const wasm = readFileSync(join(build, 'pippaloo.wasm'));
+  const compressed = gzipSync(wasm, {level: 9}).length;
+  console.log(`pippaloo.wasm: ${wasm.length} bytes, ${compressed} gzipped`);
+  assert.ok(compressed < 1024 * 1024, `${compressed} bytes gzipped`);
+});
+
+test('the title comes up, and a key passes it to the chooser', async () => {
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await until('the first frame', () => page.evaluate(() => document.body.dataset.state === 'running'));
+  const shown_ms = await page.evaluate(
+      () => performance.getEntriesByName('pippaloo-first-frame')[0].startTime);
+  console.log(`title on screen ${shown_ms.toFixed(0)} ms after the page began to load`);
+
+  // "Press ANY key to Start" in light cyan on row 40.
+  await until('the key prompt',
+              async () => (await read_pixels(240, 312, 440, 319)).includes(colour.light_cyan));
+  await page.keyboard.press('Space');
+  // The page was given sound by the key: browsers start it only inside a gesture.
+  assert.equal(await page.evaluate(() => document.body.dataset.sound), 'running');
+
+  // The working screen: blue background, swatch (1, 1) outlined in white, chooser frames in red.
+  await until('the chooser', async () => (await pixel(516, 70)) === colour.white);
+  assert.equal(await pixel(1, 1), colour.blue);
+  assert.ok((await read_pixels(40, 48, 119, 119)).includes(colour.red));
+});
+
+async function canvas_box() {
+  return page.evaluate(() => {
+    const {left, top, width, height} = document.getElementById('screen').getBoundingClientRect();
+    return {left, top, width, height, fullscreen: document.fullscreenElement?.id ?? null};
+  });
+}
+
+test('F11 and the page button put the stage in fullscreen, the page still at 4:3', async () => {
+  const window_box = await canvas_box();
+  for (const toggle of [() => page.keyboard.press('F11'), () => page.click('#fullscreen')]) {
+    await toggle();
+    // The whole 1024 x 768 screen is 4:3 already, so the page fills it.
+    const box = await until('fullscreen', async () => {
+      const box = await canvas_box();
+      return box.fullscreen === 'stage' && box.width === 1024 && box;
+    });
+    assert.deepEqual(box, {left: 0, top: 0, width: 1024, height: 768, fullscreen: 'stage'});
+    await page.keyboard.press('F11');
+    await until('the window again', async () => {
+      const box = await canvas_box();
+      return box.fullscreen === null && box.width === window_box.width;
+    });
+  }
+  assert.ok(Math.abs(window_box.width / window_box.height - 4 / 3) < 0.01, 'a 4:3 page');
+});
+
+test('the pointer is drawn where the mouse is, as an arrow over the page', async () => {
+  await move_to(parking.x, parking.y);
+  await until('the pointer', async () => (await pixel(parking.x, parking.y)) === colour.black);
+  // The arrow's tip is its dark outline, with the light inside two rows down.
+  assert.equal(await pixel(parking.x + 1, parking.y + 2), colour.white);
+  assert.equal(await pixel(parking.x - 1, parking.y), colour.blue);
+});
+
+test('a click on a thumbnail opens its picture', async () => {
+  await click(79, 85); // cell 1
+  await move_to(parking.x, parking.y);
+  // The chooser's red cell frames are gone and the outline picture stands in their place.
+  await until('the picture', async () => {
+    const area = await read_pixels(16, 32, 495, 295);
+    return !area.includes(colour.red) && area.includes(outline);
+  });
+  await settled(16, 32, 495, 295);
+});
+
+test('a touch on a swatch chooses its fill', async () => {
+  await touch(550, 75); // row 1, column 3: light green
+  await move_to(parking.x, parking.y);
+  // The chosen crayon is outlined in white, the one chosen before is back to the outline colour.
+  await until('the white crayon', async () => (await pixel(546, 70)) === colour.white);
+  assert.equal(await pixel(516, 70), outline);
+});
+
+test('a click fills the region under the pointer up to its outline, and nothing else', async () => {
+  const fill_at = {x: 180, y: 230}; // the wall of the house
+  const before = await read_pixels();
+  const region = region_from(before, fill_at.x, fill_at.y);
+  assert.ok(region.size > 100, `a region of ${region.size} pixels`);
+  assert.ok(region.size < 50000, `a region of ${region.size} pixels, not the whole drawing area`);
+
+  await click(fill_at.x, fill_at.y);
+  await move_to(parking.x, parking.y);
+  await until('the fill', async () => (await pixel(fill_at.x, fill_at.y)) === colour.light_green);
+  await settled(0, 0, page_width - 1, page_height - 1);
+  const after = await read_pixels();
+
+  let unfilled = 0;
+  let changed_outside = 0;
+  for (let i = 0; i < after.length; ++i) {
+    if (region.has(i)) {
+      unfilled += after[i] !== colour.light_green;
+    } else {
+      changed_outside += after[i] !== before[i];
+    }
+  }
+  assert.equal(unfilled, 0, 'pixels of the region left unfilled');
+  assert.equal(changed_outside, 0, 'pixels outside the region changed (the outline among them)');
+});
+
+test('Quit asks first, and YES leaves the closing screen in the canvas', async () => {
+  await click(40, 318);
+  // The dialog's YES strip in light green, under the title box.
+  await until('the dialog', async () => (await pixel(182, 210)) === colour.light_green);
+  await click(200, 200);
+  await until('the end', () => page.evaluate(() => document.body.dataset.state === 'ended'));
+
+  // The 80x25 text screen: the product line on a light grey bar at row 4, column 31.
+  await until('the closing screen', async () => (await pixel(241, 3 * 14 + 1)) === colour.grey);
+  assert.equal(await pixel(0, 0), colour.black);
+  // The word at row 13, column 32 blinks.
+  const looks = new Set();
+  for (let i = 0; i < 8; ++i) {
+    looks.add((await read_pixels(248, 12 * 14, 295, 13 * 14 - 1)).join());
+    await page.waitForTimeout(150);
+  }
+  assert.ok(looks.size >= 2, 'the emphasised word never blinked');
+  assert.deepEqual(page_errors, []);
+});
