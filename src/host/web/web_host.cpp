@@ -84,18 +84,16 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void* user_data) {
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user_data) {
     const KeyPress press =
         page_key(event->key, {event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0});
-    switch (press.kind) {
-    case KeyPress::Kind::toggle_fullscreen:
+    if (press.kind == KeyPress::Kind::toggle_fullscreen) {
         // Inside the key's own event, so the browser allows the request.
         if (!event->repeat) {
             pip_page_toggle_fullscreen();
         }
         return EM_TRUE;
-    case KeyPress::Kind::stroke:
+    }
+    if (press.kind == KeyPress::Kind::stroke) {
         host_of(user_data).push_key(press.stroke);
         return EM_TRUE; // Tab, Backspace, Space and the F-keys are the program's, not the page's
-    case KeyPress::Kind::ignored:
-        break;
     }
     return EM_FALSE;
 }
