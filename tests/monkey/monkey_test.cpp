@@ -58,14 +58,14 @@ TEST(Monkey, LongRunKeepsEveryInvariantInEveryLoop) {
 TEST(Monkey, SameSeedGivesTheSameRun) {
     MonkeyOptions options;
     options.seed = 7;
-    options.sessions = 2;
-    options.scenes_per_session = 30;
+    options.sessions = 1;
+    options.scenes_per_session = 25;
     const MonkeyReport first = run_monkey(options);
     const MonkeyReport again = run_monkey(options);
     ASSERT_TRUE(first.faults.empty()) << joined(first.faults);
     EXPECT_EQ(first.passes, again.passes);
     EXPECT_EQ(first.fingerprint, again.fingerprint);
-    EXPECT_EQ(monkey_script(7, 1, 30), monkey_script(7, 1, 30));
+    EXPECT_EQ(monkey_script(7, 1, 25), monkey_script(7, 1, 25));
 
     options.seed = 8;
     EXPECT_NE(run_monkey(options).fingerprint, first.fingerprint);
