@@ -391,8 +391,225 @@ void draw_lake(Machine& m) {
     m.draw_path("c7u42r28d42");
 }
 
-void draw_farm(Machine&) {}
-void draw_grinning_figure(Machine&) {}
+// A farm: the barn with hay in its loft, the cupola and the silo, the smiling sun and rolling
+// hills.
+void draw_farm(Machine& m) {
+    // the smiling sun in the corner, its rays reaching the sides
+    m.draw_ellipse({58, 62}, 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-11, -7), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(22, 0), 5, {.colour = 7});
+    m.draw_ellipse({58, 60}, 16, {.colour = 7, .start = 3.7, .end = 5.72});
+    m.draw_line({93, 58}, {109, 56}, 7);
+    m.draw_line({84, 44}, {96, 36}, 7);
+    m.draw_line({66, 42}, {71, 28}, 7);
+    m.draw_line({50, 42}, {45, 28}, 7);
+    m.draw_line({36, 49}, {14, 35}, 7);
+    m.draw_line({29, 60}, {14, 59}, 7);
+    m.draw_line({33, 72}, {14, 80}, 7);
+    m.draw_line({42, 85}, {35, 96}, 7);
+    m.draw_line({63, 88}, {65, 100}, 7);
+    m.draw_line({83, 80}, {95, 89}, 7);
+    // the ground from the left side to the right side
+    m.draw_line({14, 244}, {498, 244}, 7);
+    // the barn: walls, roof and the line under the roof
+    m.draw_line({150, 244}, {150, 160}, 7);
+    m.draw_line({320, 244}, {320, 160}, 7);
+    m.draw_line({145, 161}, {172, 116}, 7);
+    m.draw_line({172, 116}, {223, 93}, 7);
+    m.draw_line({247, 93}, {298, 116}, 7);
+    m.draw_line({298, 116}, {325, 161}, 7);
+    m.draw_line({145, 161}, {325, 161}, 7);
+    // the cupola on the ridge, its arched window and the weathervane
+    m.draw_line({223, 93}, {247, 93}, 7);
+    m.draw_line({223, 93}, {223, 70}, 7);
+    m.draw_line({247, 93}, {247, 70}, 7);
+    m.draw_line({219, 71}, {235, 56}, 7);
+    m.draw_line({235, 56}, {251, 71}, 7);
+    m.draw_line({219, 71}, {251, 71}, 7);
+    m.draw_line({230, 90}, {230, 80}, 7);
+    m.draw_line({240, 90}, {240, 80}, 7);
+    m.draw_line({230, 90}, {240, 90}, 7);
+    m.draw_ellipse({235, 80}, 5, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_line({235, 56}, {235, 40}, 7);
+    m.draw_line({227, 44}, {243, 44}, 7);
+    m.draw_line({243, 44}, {239, 41}, 7);
+    // the loft door with hay in it
+    m.draw_line({218, 112}, {252, 112}, 7);
+    m.draw_line({218, 112}, {218, 150}, 7);
+    m.draw_line({252, 112}, {252, 150}, 7);
+    m.draw_line({216, 150}, {254, 150}, 7);
+    m.draw_ellipse({227, 150}, 9, {.colour = 7, .start = 0, .end = 3.15, .aspect = 1});
+    m.draw_ellipse({243, 150}, 9, {.colour = 7, .start = 6.04, .end = 2.91, .aspect = 1});
+    m.draw_line({224, 150}, {221, 157}, 7);
+    m.draw_line({231, 150}, {231, 158}, 7);
+    m.draw_line({238, 150}, {240, 157}, 7);
+    m.draw_line({246, 150}, {250, 156}, 7);
+    // the big doors and their braces
+    m.draw_line({198, 184}, {272, 184}, 7);
+    m.draw_line({198, 184}, {198, 244}, 7);
+    m.draw_line({272, 184}, {272, 244}, 7);
+    m.draw_line({235, 184}, {235, 244}, 7);
+    m.draw_line({198, 184}, {235, 244}, 7);
+    m.draw_line({235, 184}, {198, 244}, 7);
+    m.draw_line({235, 184}, {272, 244}, 7);
+    m.draw_line({272, 184}, {235, 244}, 7);
+    // two windows with their crossbars
+    m.draw_line({162, 186}, {186, 186}, 7);
+    m.draw_line({186, 186}, {186, 208}, 7);
+    m.draw_line({186, 208}, {162, 208}, 7);
+    m.draw_line({162, 208}, {162, 186}, 7);
+    m.draw_line({174, 186}, {174, 208}, 7);
+    m.draw_line({162, 197}, {186, 197}, 7);
+    m.draw_line({286, 186}, {310, 186}, 7);
+    m.draw_line({310, 186}, {310, 208}, 7);
+    m.draw_line({310, 208}, {286, 208}, 7);
+    m.draw_line({286, 208}, {286, 186}, 7);
+    m.draw_line({298, 186}, {298, 208}, 7);
+    m.draw_line({286, 197}, {310, 197}, 7);
+    // the silo: its sides, its dome and its bands
+    m.draw_line({338, 244}, {338, 120}, 7);
+    m.draw_line({382, 244}, {382, 120}, 7);
+    m.draw_ellipse({360, 120}, 22, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_ellipse({360, 140}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
+    m.draw_ellipse({360, 165}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
+    m.draw_ellipse({360, 190}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
+    m.draw_ellipse({360, 215}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
+    // the rolling hills, the nearer ones first
+    m.draw_ellipse({100, 324}, 90, {.colour = 7, .start = 0.64, .end = 2.5, .aspect = 0.5});
+    m.draw_ellipse({261, 318}, 90, {.colour = 7, .start = 0.48, .end = 2.67, .aspect = 0.5});
+    m.draw_ellipse({400, 310}, 70, {.colour = 7, .start = 0.37, .end = 2.71, .aspect = 0.5});
+    m.draw_ellipse({102, 307}, 100, {.colour = 7, .start = 0.37, .end = 2.63, .aspect = 0.5});
+    m.draw_ellipse({375, 298}, 100, {.colour = 7, .start = 0.02, .end = 2.57, .aspect = 0.4});
+}
+
+// A grinning cartoon figure standing on the floor: big oval head, tufted hair, bow tie, belt and
+// large shoes.
+void draw_grinning_figure(Machine& m) {
+    // the floor from side to side
+    m.draw_line({14, 283}, {498, 283}, 7);
+    // the head and the ears
+    m.draw_ellipse({256, 100}, 74, {.colour = 7, .start = 5.13, .end = 4.29, .aspect = 0.7});
+    m.draw_ellipse({256, 100}, 74, {.colour = 7, .start = 4.54, .end = 4.64, .aspect = 0.7});
+    m.draw_ellipse({256, 100}, 74, {.colour = 7, .start = 4.78, .end = 4.88, .aspect = 0.7});
+    m.draw_ellipse({184, 104}, 17, {.colour = 7, .start = 1.51, .end = 4.93});
+    m.draw_ellipse(m.from_pen(0, 0), 9, {.colour = 7, .start = 1.54, .end = 4.92});
+    m.draw_ellipse({328, 104}, 17, {.colour = 7, .start = 4.49, .end = 1.63});
+    m.draw_ellipse(m.from_pen(0, 0), 9, {.colour = 7, .start = 4.5, .end = 1.6});
+    // the tufted hair
+    m.draw_line({190, 76}, {177, 52}, 7);
+    m.draw_line({177, 52}, {179, 52}, 7);
+    m.draw_line({179, 52}, {201, 65}, 7);
+    m.draw_line({201, 65}, {195, 36}, 7);
+    m.draw_line({195, 36}, {197, 36}, 7);
+    m.draw_line({197, 36}, {216, 56}, 7);
+    m.draw_line({216, 56}, {217, 40}, 7);
+    m.draw_line({217, 40}, {219, 40}, 7);
+    m.draw_line({219, 40}, {233, 50}, 7);
+    m.draw_line({233, 50}, {237, 30}, 7);
+    m.draw_line({237, 30}, {239, 30}, 7);
+    m.draw_line({239, 30}, {254, 48}, 7);
+    m.draw_line({254, 48}, {261, 34}, 7);
+    m.draw_line({261, 34}, {263, 34}, 7);
+    m.draw_line({263, 34}, {274, 50}, 7);
+    m.draw_line({274, 50}, {283, 30}, 7);
+    m.draw_line({283, 30}, {285, 30}, 7);
+    m.draw_line({285, 30}, {292, 55}, 7);
+    m.draw_line({292, 55}, {303, 40}, 7);
+    m.draw_line({303, 40}, {305, 40}, 7);
+    m.draw_line({305, 40}, {309, 63}, 7);
+    m.draw_line({309, 63}, {329, 50}, 7);
+    m.draw_line({329, 50}, {331, 50}, 7);
+    m.draw_line({331, 50}, {320, 74}, 7);
+    // the eyes, the eyebrows and the nose
+    m.draw_ellipse({228, 84}, 13, {.colour = 7});
+    m.draw_ellipse(m.from_pen(3, 2), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(53, -2), 13, {.colour = 7});
+    m.draw_ellipse(m.from_pen(3, 2), 5, {.colour = 7});
+    m.draw_ellipse({228, 78}, 16, {.colour = 7, .start = 0.6, .end = 2.5});
+    m.draw_ellipse(m.from_pen(56, 0), 16, {.colour = 7, .start = 0.6, .end = 2.5});
+    m.draw_ellipse({256, 102}, 9, {.colour = 7});
+    // the grin: the lips, the upper teeth and the dimples
+    m.draw_ellipse({256, 103}, 42, {.colour = 7, .start = 3.67, .end = 5.75, .aspect = 0.5});
+    m.draw_ellipse({256, 117}, 36, {.colour = 7, .start = 3.01, .end = 0.13});
+    m.draw_ellipse({256, 15}, 217, {.colour = 7, .start = 4.56, .end = 4.86, .aspect = 0.55});
+    m.draw_line({232, 119}, {232, 134}, 7);
+    m.draw_line({244, 122}, {244, 135}, 7);
+    m.draw_line({256, 123}, {256, 135}, 7);
+    m.draw_line({268, 122}, {268, 135}, 7);
+    m.draw_line({280, 119}, {280, 134}, 7);
+    m.draw_line({210, 108}, {215, 113}, 7);
+    m.draw_line({302, 108}, {297, 113}, 7);
+    // the bow tie and its knot
+    m.draw_line({224, 142}, {224, 168}, 7);
+    m.draw_line({224, 168}, {249, 157}, 7);
+    m.draw_line({249, 153}, {224, 142}, 7);
+    m.draw_line({288, 142}, {288, 168}, 7);
+    m.draw_line({288, 168}, {263, 157}, 7);
+    m.draw_line({263, 153}, {288, 142}, 7);
+    m.draw_ellipse({256, 155}, 8, {.colour = 7, .aspect = 1});
+    // the body, behind the bow tie and the arms
+    m.draw_ellipse({256, 206}, 54, {.colour = 7, .start = 2.24, .end = 0.9, .aspect = 1.1});
+    m.draw_ellipse({256, 206}, 54, {.colour = 7, .start = 1.37, .end = 1.45, .aspect = 1.1});
+    m.draw_ellipse({256, 206}, 54, {.colour = 7, .start = 1.69, .end = 1.77, .aspect = 1.1});
+    // three buttons
+    m.draw_ellipse({256, 182}, 6, {.colour = 7});
+    m.draw_ellipse({256, 198}, 6, {.colour = 7});
+    m.draw_ellipse({256, 212}, 6, {.colour = 7});
+    // the belt and its buckle
+    m.draw_line({209, 226}, {242, 226}, 7);
+    m.draw_line({270, 226}, {303, 226}, 7);
+    m.draw_line({214, 236}, {242, 236}, 7);
+    m.draw_line({270, 236}, {298, 236}, 7);
+    m.draw_line({242, 222}, {270, 222}, 7);
+    m.draw_line({270, 222}, {270, 240}, 7);
+    m.draw_line({270, 240}, {242, 240}, 7);
+    m.draw_line({242, 240}, {242, 222}, 7);
+    m.draw_line({249, 227}, {263, 227}, 7);
+    m.draw_line({263, 227}, {263, 235}, 7);
+    m.draw_line({263, 235}, {249, 235}, 7);
+    m.draw_line({249, 235}, {249, 227}, 7);
+    // the arms and the hands
+    m.draw_line({214, 180}, {145, 241}, 7);
+    m.draw_line({208, 202}, {153, 248}, 7);
+    m.draw_line({298, 180}, {367, 241}, 7);
+    m.draw_line({304, 202}, {359, 248}, 7);
+    m.draw_ellipse({139, 250}, 14, {.colour = 7});
+    m.draw_ellipse({373, 250}, 14, {.colour = 7});
+    // fingers and thumbs
+    m.draw_line({136, 254}, {133, 259}, 7);
+    m.draw_line({139, 254}, {139, 260}, 7);
+    m.draw_line({141, 254}, {144, 259}, 7);
+    m.draw_line({371, 254}, {368, 259}, 7);
+    m.draw_line({373, 254}, {373, 260}, 7);
+    m.draw_line({375, 254}, {379, 259}, 7);
+    m.draw_ellipse({127, 244}, 6, {.colour = 7, .start = 0.9, .end = 4.4});
+    m.draw_ellipse({385, 244}, 6, {.colour = 7, .start = 5, .end = 2.3});
+    m.plot_point(362, 256, 7);
+    // the legs and the big shoes
+    m.draw_line({238, 255}, {238, 271}, 7);
+    m.draw_line({248, 258}, {248, 271}, 7);
+    m.draw_line({264, 258}, {264, 271}, 7);
+    m.draw_line({274, 255}, {274, 271}, 7);
+    m.draw_ellipse({212, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});
+    m.draw_ellipse({300, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});
+    // the toe caps
+    m.draw_ellipse({196, 283}, 14, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.7});
+    m.draw_ellipse({316, 283}, 14, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.7});
+    // the floorboards
+    m.draw_line({34, 283}, {24, 298}, 7);
+    m.draw_line({74, 283}, {64, 298}, 7);
+    m.draw_line({114, 283}, {104, 298}, 7);
+    m.draw_line({154, 283}, {144, 298}, 7);
+    m.draw_line({194, 283}, {184, 298}, 7);
+    m.draw_line({234, 283}, {224, 298}, 7);
+    m.draw_line({274, 283}, {264, 298}, 7);
+    m.draw_line({314, 283}, {304, 298}, 7);
+    m.draw_line({354, 283}, {344, 298}, 7);
+    m.draw_line({394, 283}, {384, 298}, 7);
+    m.draw_line({434, 283}, {424, 298}, 7);
+    m.draw_line({474, 283}, {464, 298}, 7);
+}
+
 void draw_beach(Machine&) {}
 void draw_traffic(Machine&) {}
 
