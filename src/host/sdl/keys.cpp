@@ -41,6 +41,14 @@ KeyPress key_press(SDL_Scancode code, std::uint16_t modifiers) {
         return alt ? KeyPress{KeyPress::Kind::toggle_fullscreen, {}} : character(13);
     case SDL_SCANCODE_F11:
         return {KeyPress::Kind::toggle_fullscreen, {}};
+    case SDL_SCANCODE_F2:
+        return {KeyPress::Kind::save_picture, {}};
+    case SDL_SCANCODE_S:
+        // Ctrl+S as everywhere else; with Alt too it may be AltGr typing a character.
+        if ((modifiers & KMOD_CTRL) != 0 && !alt) {
+            return {KeyPress::Kind::save_picture, {}};
+        }
+        break;
     case SDL_SCANCODE_ESCAPE:
         return character(27);
     case SDL_SCANCODE_BACKSPACE:

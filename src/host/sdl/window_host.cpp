@@ -1,7 +1,9 @@
 #include "host/sdl/window_host.h"
 
 #include "host/common/frame.h"
+#include "host/common/overlay_message.h"
 #include "host/common/pointer_art.h"
+#include "host/files/picture_save.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
 
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <string_view>
 #include <unistd.h>
@@ -111,7 +114,7 @@ std::tm local_time(std::time_t t) {
 } // namespace
 
 WindowHost::WindowHost(const WindowOptions& options)
-    : options_(options), fullscreen_(options.fullscreen),
+    : options_(options), fullscreen_(options.fullscreen || options.kiosk),
       frame_(static_cast<std::size_t>(page_pixels)),
       composed_(static_cast<std::size_t>(page_pixels)) {}
 
@@ -119,6 +122,8 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
     // A click that brings the window forward is a click too: a child just clicks.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, window_title);
+    // In the kiosk closing the window sends no quit of its own; SIGTERM still does.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, options.kiosk ? "0" : "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         SDL_Quit();
@@ -149,6 +154,11 @@ bool WindowHost::create(std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
+    if (options_.kiosk) {
+        SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+        SDL_SetWindowMouseGrab(window_, SDL_TRUE);
+        SDL_DisableScreenSaver();
+    }
     // Unless the user chose a renderer, a GL without hardware gives way to SDL's software one,
     // drawing straight to the window rather than through GL.
     const bool renderer_chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
@@ -282,6 +292,9 @@ void WindowHost::spend(double seconds, const Display& display) {
         pump_events();
         present_if_due(display);
     }
+    if (save_requested_) {
+        save_picture_now(display);
+    }
 }
 
 void WindowHost::wait_until(double target_s, const Display& display) {
@@ -300,6 +313,9 @@ void WindowHost::wait_until(double target_s, const Display& display) {
         }
         if (frame_changed(display, now)) {
             wait_s = std::min(wait_s, next_frame_s_ - now);
+        }
+        if (now < message_until_s_) {
+            wait_s = std::min(wait_s, message_until_s_ - now);
         }
         // The wait takes in the desktop's events itself before it sleeps on them.
         SDL_Event event;
@@ -329,7 +345,7 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            end_ = true;
+            end_ = end_ || !options_.kiosk;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             update_layout();
@@ -390,10 +406,19 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_KEYDOWN: {
         const KeyPress press = key_press(event.key.keysym.scancode, event.key.keysym.mod);
         if (press.kind == KeyPress::Kind::toggle_fullscreen) {
-            if (event.key.repeat == 0) {
+            if (event.key.repeat == 0 && !options_.kiosk) {
                 toggle_fullscreen();
             }
             break;
+        }
+        if (press.kind == KeyPress::Kind::save_picture) {
+            save_requested_ = save_requested_ || event.key.repeat == 0;
+            input_arrived_ = true;
+            break;
+        }
+        if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_F4 &&
+            (event.key.keysym.mod & KMOD_ALT) != 0) {
+            break; // the desktop's close key
         }
         hold_broken_ = true;
         input_arrived_ = true;
@@ -525,7 +550,7 @@ bool WindowHost::blink_on(double now_s) const {
 
 bool WindowHost::frame_changed(const Display& display, double now_s) const {
     return needs_present_ || shown_version_ != display.version ||
-           shown_pointer_visible_ != pointer_visible_ ||
+           shown_message_ != message_at(now_s) || shown_pointer_visible_ != pointer_visible_ ||
            (pointer_visible_ && shown_pointer_ != pointer_) ||
            (display.mode == ScreenMode::text && shown_blink_ != blink_on(now_s));
 }
@@ -577,6 +602,7 @@ void WindowHost::present(const Display& display, double now_s) {
     shown_blink_ = blink;
     shown_pointer_ = pointer_;
     shown_pointer_visible_ = pointer_visible_;
+    shown_message_ = message_at(now_s);
     needs_present_ = false;
     active_s_ = now_s;
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0 || viewport_.width <= 0 ||
@@ -585,9 +611,12 @@ void WindowHost::present(const Display& display, double now_s) {
     }
 
     const std::uint32_t* pixels = frame_.data();
-    if (pointer_visible_) {
+    if (pointer_visible_ || !shown_message_.empty()) {
         composed_ = frame_;
-        draw_pointer(composed_, pointer_.x, pointer_.y);
+        draw_overlay_message(composed_, shown_message_);
+        if (pointer_visible_) {
+            draw_pointer(composed_, pointer_.x, pointer_.y);
+        }
         pixels = composed_.data();
     }
     SDL_UpdateTexture(page_texture_, nullptr, pixels, page_width * 4);
@@ -605,6 +634,29 @@ void WindowHost::present(const Display& display, double now_s) {
     ++frames_presented_;
     // Finding a sound device can take a while, so the first frame goes first.
     sound();
+}
+
+void WindowHost::save_picture_now(const Display& display) {
+    save_requested_ = false;
+    if (!saving_allowed_ || display.mode != ScreenMode::graphics) {
+        return;
+    }
+    const std::filesystem::path folder = options_.save_dir.empty()
+                                             ? default_save_folder(std::getenv)
+                                             : std::filesystem::path(options_.save_dir);
+    std::string error;
+    const bool saved =
+        save_picture(display, folder, local_time(std::time(nullptr)), error).has_value();
+    if (!saved) {
+        std::fprintf(stderr, "pippaloo: could not save the picture: %s\n", error.c_str());
+    }
+    // Nothing is played: the message is all.
+    message_ = saved ? "Saved" : "Could not save";
+    message_until_s_ = elapsed_s() + overlay_message_s;
+}
+
+std::string_view WindowHost::message_at(double now_s) const {
+    return now_s < message_until_s_ ? std::string_view(message_) : std::string_view();
 }
 
 void WindowHost::program_ended(const Display& display) {

@@ -15,6 +15,10 @@
 // Input arrives as SDL events, taken in while the host sleeps (or every few milliseconds when the
 // machine is behind): the pointer is mapped back to page pixels through the letterbox, keys become
 // type-ahead entries, the close button and SIGTERM ask the program to end.
+//
+// F2 or Ctrl+S saves what the screen shows (host/files/picture_save.h) while a main loop runs,
+// and a short message over the page says how it went. In the kiosk the window is fullscreen and
+// holds the keyboard and pointer, and the close button and the fullscreen keys do nothing.
 #pragma once
 
 #include "host/common/view.h"
@@ -55,6 +59,8 @@ class WindowHost final : public Host {
     void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
     double sound_queued_seconds() override;
     bool end_requested() override { return end_; }
+    // Whether F2 saves now: only while a main loop runs, never in the title, a dialog or a pick.
+    void set_saving_allowed(bool allowed) { saving_allowed_ = allowed; }
     // Prints the notice and keeps the text screen in the window for a few seconds, or until a
     // key, a click or the window's close.
     void program_ended(const Display& display) override;
@@ -86,6 +92,10 @@ class WindowHost final : public Host {
     void release_buttons(int bits);
     void push_key(KeyStroke stroke);
     void toggle_fullscreen();
+    // Saves the picture the display shows, and puts up the message that says how it went.
+    void save_picture_now(const Display& display);
+    // The message over the page at now_s; empty once its time is up.
+    std::string_view message_at(double now_s) const;
     // The sound device, opened on first use.
     SoundOutput& sound();
 
@@ -123,6 +133,7 @@ class WindowHost final : public Host {
     bool shown_blink_ = true;
     PagePixel shown_pointer_{};
     bool shown_pointer_visible_ = false;
+    std::string shown_message_;
     bool needs_present_ = true; // the window was exposed, resized or reset
     std::uint64_t frames_presented_ = 0;
 
@@ -137,6 +148,10 @@ class WindowHost final : public Host {
     bool end_ = false;
     bool input_arrived_ = false; // a button, touch or key since the last sleep began
     bool hold_broken_ = false;   // a key or click since the closing screen came
+    bool save_requested_ = false;
+    bool saving_allowed_ = false;
+    std::string message_;
+    double message_until_s_ = 0.0;
 
     std::uint64_t counter_start_ = 0;
     double counter_period_s_ = 0.0;

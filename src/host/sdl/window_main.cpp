@@ -25,6 +25,12 @@ int window_main(int argc, char** argv) {
     }
     // The run holds two pages and more: too much for the stack.
     const auto program = std::make_unique<Program>(*host);
+    // The loops' passes say when a save may be taken: in a main loop, not halfway through a
+    // dialog, a pick or the title.
+    program->on_pass = [&window = *host](LoopPass pass) {
+        window.set_saving_allowed(pass == LoopPass::chooser || pass == LoopPass::picture ||
+                                  pass == LoopPass::arrow_picture);
+    };
     try {
         run_colouring_book(*program);
         host->program_ended(program->machine.display());

@@ -1,5 +1,6 @@
 #include "host/sdl/window_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -23,6 +24,7 @@ std::optional<WindowOptions> parse_window_options(std::span<const char* const> a
                                                   std::string& error) {
     WindowOptions options;
     constexpr std::string_view scale_equals = "--scale=";
+    constexpr std::string_view save_dir_equals = "--save-dir=";
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i] ? arguments[i] : "";
         std::optional<std::string_view> scale_text;
@@ -30,6 +32,20 @@ std::optional<WindowOptions> parse_window_options(std::span<const char* const> a
             options.fullscreen = true;
         } else if (argument == "--mute") {
             options.mute = true;
+        } else if (argument == "--kiosk") {
+            options.kiosk = true;
+            options.fullscreen = true;
+        } else if (argument == "--save-dir" || argument.starts_with(save_dir_equals)) {
+            std::string_view folder =
+                argument.substr(std::min(argument.size(), save_dir_equals.size()));
+            if (argument == "--save-dir") {
+                folder = i + 1 < arguments.size() && arguments[i + 1] ? arguments[++i] : "";
+            }
+            if (folder.empty()) {
+                error = "--save-dir needs a folder";
+                return std::nullopt;
+            }
+            options.save_dir = folder;
         } else if (argument == "--scale") {
             if (i + 1 == arguments.size() || arguments[i + 1] == nullptr) {
                 error = "--scale needs a number from 1 to " + std::to_string(largest_scale);

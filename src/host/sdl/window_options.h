@@ -1,4 +1,5 @@
-// The window host's command line: `--scale N`, `--fullscreen` and `--mute`.
+// The window host's command line: `--scale N`, `--fullscreen`, `--mute`, `--kiosk` and
+// `--save-dir DIR`.
 #pragma once
 
 #include <cstdio>
@@ -12,6 +13,10 @@ struct WindowOptions {
     int scale = 0; // the window is scale x 640x480; 0: about 85% of the desktop
     bool fullscreen = false;
     bool mute = false;
+    // The classroom kiosk: fullscreen, keyboard and pointer held, the window's close and the
+    // fullscreen toggle ignored, no screen saver. Only the program's own Quit ends it.
+    bool kiosk = false;
+    std::string save_dir; // where F2 saves; empty: our folder in the user's pictures folder
     std::FILE* notice_out = stdout; // where the closing notice is printed
 };
 
