@@ -11,7 +11,7 @@ namespace {
 constexpr const char* version_text = "Pippaloo Colors 4.1a\n";
 
 constexpr const char* help_text =
-    "Usage: pippaloo [--fullscreen] [--scale N] [--mute]\n"
+    "Usage: pippaloo [--fullscreen] [--scale N] [--mute] [--kiosk] [--save-dir DIR]\n"
     "       pippaloo --headless SCRIPT [--clock HH:MM:SS] [--tones FILE] [--no-mouse]\n"
     "       pippaloo --gallery DIR\n"
     "       pippaloo --pages DIR\n"
@@ -23,6 +23,11 @@ constexpr const char* help_text =
     "  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles it)\n"
     "  --scale N            a window of N times 640x480 (default: about 85% of the desktop)\n"
     "  --mute               no sound\n"
+    "  --kiosk              classroom kiosk: fullscreen, keyboard and pointer held, the close\n"
+    "                       button and the fullscreen keys ignored, no screen saver; only the\n"
+    "                       program's own Quit ends it\n"
+    "  --save-dir DIR       save pictures into DIR (default: 'Pippaloo Colors' in the pictures\n"
+    "                       folder, ~/Pictures unless the desktop says otherwise)\n"
     "\n"
     "Headless (no window, no sound, a virtual clock):\n"
     "  --headless SCRIPT    run the program under a script of input and screenshots;\n"
@@ -40,6 +45,17 @@ constexpr const char* help_text =
     "\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
+    "\n"
+    "Keys in the window:\n"
+    "  F2, Ctrl+S           save the picture: the whole screen and the drawing area as PNGs\n"
+    "  F11, Alt+Enter       fullscreen on or off (not in the kiosk)\n"
+    "  any key              start, once the title asks for it\n"
+    "  cursor keys          arrow drawing: a step in one of eight directions (Home, End, PgUp\n"
+    "                       and PgDn are the diagonals; the keypad with Num Lock off)\n"
+    "  Space                arrow drawing: pen in outline grey or in dark grey, which fills\n"
+    "                       paint over; also ends the light show in the corner box\n"
+    "  Q                    arrow drawing: done, colour the drawing in\n"
+    "  0-9                  after a click on the Timer box: two digits of minutes, 1 to 45\n"
     "\n"
     "Exit status: 0 when the program or the script ends, 1 when a file cannot be read or\n"
     "written, 2 for a bad script or command line.\n";

@@ -1,0 +1,237 @@
+// The program as a desktop program: the manual page says what --help says, the menu entry and
+// the metadata pass the desktop's own checks, and `make install` lays every file out.
+#include "file_checks.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace pip {
+namespace {
+
+const std::filesystem::path source_dir = PIPPALOO_SOURCE_DIR;
+const std::filesystem::path binary = PIPPALOO_BINARY;
+
+struct CommandRun {
+    int status = -1;
+    std::string output; // standard output and standard error together
+};
+
+CommandRun run(const std::string& command) {
+    CommandRun result;
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    std::array<char, 4096> block{};
+    std::size_t got = 0;
+    while ((got = std::fread(block.data(), 1, block.size(), pipe)) > 0) {
+        result.output.append(block.data(), got);
+    }
+    const int status = pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::string quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+bool have(const std::string& tool) {
+    return run("command -v " + tool).status == 0;
+}
+
+std::string read_text(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// What a line of the manual page says once its macros and font changes are gone.
+std::string plain(std::string line) {
+    line = std::regex_replace(line, std::regex(R"(^\.(B|BI|I|IR|RB)\s+)"), "");
+    line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
+    line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
+    line = std::regex_replace(line, std::regex("\""), "");
+    return std::regex_replace(line, std::regex(R"(\s+)"), " ");
+}
+
+struct Manual {
+    std::vector<std::string> usage; // the synopsis, a line a form
+    std::vector<std::string> terms; // what each option and key item names, in order
+};
+
+Manual manual_page() {
+    Manual manual;
+    std::istringstream page(read_text(source_dir / "data" / "pippaloo.6"));
+    std::string section;
+    bool term_next = false;
+    std::string usage;
+    for (std::string line; std::getline(page, line);) {
+        if (line.starts_with(".SH ")) {
+            section = line.substr(4);
+            continue;
+        }
+        if (section == "SYNOPSIS") {
+            if (line == ".br") {
+                manual.usage.push_back(usage);
+                usage.clear();
+            } else {
+                usage += (usage.empty() ? "" : " ") + plain(line);
+            }
+            continue;
+        }
+        if (!usage.empty()) {
+            manual.usage.push_back(usage);
+            usage.clear();
+        }
+        if (term_next) {
+            manual.terms.push_back(plain(line));
+        }
+        term_next = line == ".TP" && (section == "OPTIONS" || section == "KEYS");
+    }
+    // "[ --scale N ]" is written "[--scale N]" in the help.
+    for (std::string& form : manual.usage) {
+        form = std::regex_replace(std::regex_replace(form, std::regex(R"(\[ )"), "["),
+                                  std::regex(R"( \])"), "]");
+    }
+    return manual;
+}
+
+Manual help_text() {
+    Manual help;
+    std::istringstream text(run(quoted(binary) + " --help").output);
+    bool in_usage = true;
+    for (std::string line; std::getline(text, line);) {
+        if (in_usage) {
+            if (line.empty()) {
+                in_usage = false;
+                continue;
+            }
+            line = std::regex_replace(line, std::regex(R"(^(Usage:)?\s+)"), "");
+            help.usage.push_back(line.starts_with("Usage: ") ? line.substr(7) : line);
+            continue;
+        }
+        std::smatch item;
+        if (std::regex_match(line, item, std::regex(R"(  (\S.*?)(\s{2,}.*)?)"))) {
+            help.terms.push_back(item[1]);
+        }
+    }
+    return help;
+}
+
+TEST(DesktopProgram, HelpAndTheManualPageListTheSameFormsOptionsAndKeys) {
+    const Manual manual = manual_page();
+    const Manual help = help_text();
+    ASSERT_GE(help.terms.size(), 20u) << "every option and key of --help";
+    EXPECT_EQ(help.usage, manual.usage);
+    EXPECT_EQ(help.terms, manual.terms);
+    for (const char* item : {"--kiosk", "--save-dir DIR", "--pages DIR", "F2, Ctrl+S", "Q"}) {
+        EXPECT_NE(std::find(manual.terms.begin(), manual.terms.end(), item), manual.terms.end())
+            << item;
+    }
+}
+
+TEST(DesktopProgram, FileModesNeedAFolderAndNothingElse) {
+    for (const char* arguments : {"--pages", "--icons", "--pages a b", "--icons a --mute"}) {
+        EXPECT_EQ(run(quoted(binary) + " " + arguments).status, 2) << arguments;
+    }
+}
+
+TEST(DesktopProgram, TheMenuEntryMetadataAndManualPagePassTheirChecks) {
+    const auto data = source_dir / "data";
+    const std::string desktop = read_text(data / "org.pippaloo.colors.desktop");
+    const std::string metainfo = read_text(data / "org.pippaloo.colors.metainfo.xml");
+    // The names that tie the three together and to the installed files.
+    EXPECT_NE(desktop.find("\nExec=pippaloo\n"), std::string::npos);
+    EXPECT_NE(desktop.find("\nIcon=org.pippaloo.colors\n"), std::string::npos);
+    EXPECT_NE(metainfo.find("<id>org.pippaloo.colors</id>"), std::string::npos);
+    EXPECT_NE(metainfo.find(">org.pippaloo.colors.desktop</launchable>"), std::string::npos);
+    EXPECT_NE(metainfo.find("<binary>pippaloo</binary>"), std::string::npos);
+
+    int checked = 0;
+    if (have("desktop-file-validate")) {
+        const CommandRun check =
+            run("desktop-file-validate " + quoted(data / "org.pippaloo.colors.desktop"));
+        EXPECT_EQ(check.status, 0) << check.output;
+        EXPECT_EQ(check.output, "") << "not even a hint";
+        ++checked;
+    }
+    if (have("appstreamcli")) {
+        const CommandRun check = run("appstreamcli validate --no-net --pedantic " +
+                                     quoted(data / "org.pippaloo.colors.metainfo.xml"));
+        EXPECT_EQ(check.status, 0) << check.output;
+        EXPECT_EQ(check.output.find("pedantic"), std::string::npos) << check.output;
+        ++checked;
+    }
+    if (have("groff")) {
+        const CommandRun check = run("groff -man -Tutf8 -ww -z " + quoted(data / "pippaloo.6"));
+        EXPECT_EQ(check.status, 0) << check.output;
+        EXPECT_EQ(check.output, "") << "no warnings";
+        ++checked;
+    }
+    if (checked < 3) {
+        GTEST_SKIP() << "install desktop-file-utils, appstream and groff for every check";
+    }
+}
+
+TEST(DesktopProgram, MakeInstallLaysOutEveryFileAndUninstallTakesThemAway) {
+    if (!have("make") || !have("install")) {
+        GTEST_SKIP() << "no make";
+    }
+    const ScratchFolder scratch("install");
+    const auto stage = scratch.path() / "stage dir";
+    const std::string arguments =
+        " DESTDIR=" + quoted(stage) + " PREFIX=/usr BUILD_DIR=" + quoted(binary.parent_path());
+    const CommandRun installed =
+        run("make --no-print-directory -C " + quoted(source_dir) + " install-files" + arguments);
+    ASSERT_EQ(installed.status, 0) << installed.output;
+
+    const auto usr = stage / "usr";
+    const std::set<std::filesystem::path> expected = {
+        usr / "bin/pippaloo",
+        usr / "share/applications/org.pippaloo.colors.desktop",
+        usr / "share/metainfo/org.pippaloo.colors.metainfo.xml",
+        usr / "share/man/man6/pippaloo.6",
+        usr / "share/icons/hicolor/48x48/apps/org.pippaloo.colors.png",
+        usr / "share/icons/hicolor/128x128/apps/org.pippaloo.colors.png",
+        usr / "share/icons/hicolor/256x256/apps/org.pippaloo.colors.png",
+    };
+    std::set<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(stage)) {
+        if (!entry.is_directory()) {
+            files.insert(entry.path());
+        }
+    }
+    EXPECT_EQ(files, expected);
+
+    const CommandRun version = run(quoted(usr / "bin/pippaloo") + " --version");
+    EXPECT_EQ(version.output, "Pippaloo Colors 4.1a\n");
+    for (const int size : {48, 128, 256}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        const auto icon =
+            read_png(usr / "share/icons/hicolor" / folder / "apps/org.pippaloo.colors.png");
+        ASSERT_TRUE(icon) << size;
+        EXPECT_EQ(icon->width, size);
+        EXPECT_EQ(icon->height, size);
+    }
+    if (have("desktop-file-validate")) {
+        const auto entry = usr / "share/applications/org.pippaloo.colors.desktop";
+        EXPECT_EQ(run("desktop-file-validate " + quoted(entry)).status, 0);
+    }
+
+    const CommandRun removed =
+        run("make --no-print-directory -C " + quoted(source_dir) + " uninstall" + arguments);
+    ASSERT_EQ(removed.status, 0) << removed.output;
+    for (const auto& file : expected) {
+        EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    }
+}
+
+} // namespace
+} // namespace pip
