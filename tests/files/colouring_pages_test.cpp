@@ -123,6 +123,13 @@ TEST(ColouringPages, WriteEveryPictureAsAPngAndAPageOfTheBooklet) {
         EXPECT_EQ(png->height, 2160) << name;
         std::set<std::uint32_t> colours(png->pixels.begin(), png->pixels.end());
         EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFF000000, 0xFFFFFFFF})) << name;
+        // Marked to print at 300 dots an inch: 11811 a metre both ways, unit metre.
+        std::ifstream file(dir / name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        const std::size_t phys = bytes.find("pHYs");
+        ASSERT_NE(phys, std::string::npos) << name;
+        EXPECT_EQ(bytes.substr(phys + 4, 9), std::string("\0\0\x2e\x23\0\0\x2e\x23\x01", 9))
+            << name;
     }
 
     std::ifstream pdf(dir / "colouring-pages.pdf", std::ios::binary);

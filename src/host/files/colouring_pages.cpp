@@ -134,7 +134,7 @@ int write_colouring_pages(const std::string& dir) {
             Image image = colouring_page(page, number);
             const std::filesystem::path path = folder / page_file_name(page, number);
             std::string why;
-            if (!write_image_png(path.string(), image, why)) {
+            if (!write_image_png(path.string(), image, why, print_dots_per_inch)) {
                 report(path, why);
                 return 1;
             }

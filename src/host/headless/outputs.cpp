@@ -3,6 +3,7 @@
 #include "host/common/frame.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <png.h>
@@ -27,7 +28,7 @@ void png_warning_ignored(png_structp, png_const_charp) {}
 
 // Writes the image into an open file; false with error set on failure.
 bool encode_png(std::FILE* file, std::span<const std::uint32_t> pixels, int width, int height,
-                std::string& error) {
+                int dots_per_inch, std::string& error) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, png_failed, png_warning_ignored);
     if (png == nullptr) {
@@ -58,6 +59,10 @@ bool encode_png(std::FILE* file, std::span<const std::uint32_t> pixels, int widt
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    if (dots_per_inch > 0) {
+        const auto per_metre = static_cast<png_uint_32>(std::lround(dots_per_inch / 0.0254));
+        png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
+    }
     // Screens are flat areas of a few colours: filtering only costs time there.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png, info);
@@ -116,13 +121,13 @@ std::string tone_line(const ToneItem& tone) {
 }
 
 bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
-               int height, std::string& error) {
+               int height, std::string& error, int dots_per_inch) {
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) {
         error = system_error();
         return false;
     }
-    if (!encode_png(file.get(), pixels, width, height, error)) {
+    if (!encode_png(file.get(), pixels, width, height, dots_per_inch, error)) {
         return false;
     }
     if (std::fclose(file.release()) != 0) {

@@ -22,8 +22,9 @@ std::string dump_text(const Display& display, int page);
 std::string tone_line(const ToneItem& tone);
 
 // An 8-bit RGB PNG with no time stamp or other varying chunk. On failure, error says why.
+// dots_per_inch > 0 records the size the image is meant to print at.
 bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
-               int height, std::string& error);
+               int height, std::string& error, int dots_per_inch = 0);
 
 // Writes every file a script asks for; messages go to standard error as "SCRIPT:LINE: ...".
 class FileSink : public HeadlessSink {
