@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Whole-program figures of the colouring book in a window under Xvfb, at the default window size
+# (about 85% of a 1600x1200 screen) with sound through SDL's dummy device:
+#   - start to the window shown, and to its first frame with something on it (the title);
+#   - CPU of the program (user and system) while it sits idle in the chooser loop, and in the
+#     picture loop, over PIPPALOO_IDLE_SECONDS (default 10) each;
+#   - peak resident memory (VmHWM) at the end.
+#
+#     bench/measure_window.sh [PROGRAM]       (default build/pippaloo; `make measure`, `make bench`)
+#
+# The first frame is found by taking screenshots, each some tens of milliseconds apart, so that
+# figure is good to about 0.05 s. The X server's own work is not counted in the CPU figure.
+set -euo pipefail
+program=$(realpath "${1:-build/pippaloo}")
+idle_s=${PIPPALOO_IDLE_SECONDS:-10}
+source "$(dirname "$0")/../tests/e2e/window_session.sh"
+[ -x "$program" ] || fail "no program at $program"
+
+ticks_per_s=$(getconf CLK_TCK)
+# User and system time of the program so far, in clock ticks (fields 14 and 15 of its stat,
+# counted after the command name, which may hold blanks).
+cpu_ticks() { sed 's/.*) //' "/proc/$program_pid/stat" | awk '{ print $12 + $13 }'; }
+# Percent of one core the program used over the next idle_s seconds.
+idle_cpu() {
+    local before after
+    before=$(cpu_ticks)
+    sleep "$idle_s"
+    after=$(cpu_ticks)
+    echo "scale=2; 100 * ($after - $before) / ($ticks_per_s * $idle_s)" | bc
+}
+
+start_xvfb
+export SDL_AUDIODRIVER=dummy
+start_program "$program"
+first_frame_s=""
+for _ in $(seq 200); do
+    if [ "$(import -window "$window" -format '%[fx:maxima>0]' info:)" = 1 ]; then
+        first_frame_s=$(seconds_since "$program_start_s")
+        break
+    fi
+done
+[ -n "$first_frame_s" ] || fail "the window stayed black"
+
+pass_title
+sleep 2 # the pointer settles and the layout is drawn
+chooser_cpu=$(idle_cpu)
+click_at 80 85 # chooser cell 1
+point_at 632 320
+sleep 2
+picture_cpu=$(idle_cpu)
+peak_kb=$(awk '/^VmHWM/ { print $2 }' "/proc/$program_pid/status")
+
+kill -TERM "$program_pid"
+wait_for_end 10
+[ "$program_status" = 0 ] || fail "SIGTERM gave exit status $program_status"
+
+printf 'window %dx%d\n' "$WIDTH" "$HEIGHT"
+printf '%-34s %8.2f s\n' "start to window shown" "$window_shown_s"
+printf '%-34s %8.2f s\n' "start to first frame (title)" "$first_frame_s"
+printf '%-34s %8.2f %% of a core\n' "idle in the chooser loop, ${idle_s} s" "$chooser_cpu"
+printf '%-34s %8.2f %% of a core\n' "idle in the picture loop, ${idle_s} s" "$picture_cpu"
+printf '%-34s %8.1f MiB\n' "peak memory (VmHWM)" "$(echo "scale=1; $peak_kb / 1024" | bc)"

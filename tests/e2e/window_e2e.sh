@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The colouring book in a real window, end to end: under Xvfb, start the program, pass the title
+# with a key, pick a picture, choose a swatch, colour a region, and check the window through its
+# scaling against what the headless runner shows for the same input; then Quit through the
+# dialog and check the exit status and the printed notice.
+#
+#     tests/e2e/window_e2e.sh [PROGRAM]        (default build/pippaloo; `make e2e`)
+set -euo pipefail
+program=$(realpath "${1:-build/pippaloo}")
+source "$(dirname "$0")/window_session.sh"
+[ -x "$program" ] || fail "no program at $program"
+step() { echo "e2e: $*"; }
+
+# ---- What the headless runner shows for the same input --------------------------------------
+
+# Chooser page one, cell 1; then swatch (1, 3), solid colour 10.
+cell_x=80 cell_y=85
+swatch_x=550 swatch_y=75
+chosen_rgb=55FF55
+title_input="wait 4
+key enter
+wait 3
+click $cell_x $cell_y 0.15
+wait 2"
+
+cd "$work"
+printf '%s\ndump picture.txt\nshot picture.png\n' "$title_input" >pick.script
+"$program" --headless pick.script >/dev/null || fail "headless run of pick.script"
+
+# A point well inside a blank region of the picture: the first of a grid whose 7x7 neighbourhood
+# is all colour 0.
+read -r fill_x fill_y < <(awk '
+    { row[NR - 1] = $0 }
+    END {
+        for (y = 40; y <= 290; y += 10)
+            for (x = 30; x <= 480; x += 10) {
+                blank = 1
+                for (dy = -3; dy <= 3 && blank; dy++)
+                    for (dx = -3; dx <= 3 && blank; dx++)
+                        blank = substr(row[y + dy], x + dx + 1, 1) == "0"
+                if (blank) { print x, y; exit }
+            }
+    }' picture.txt) || true
+[ -n "${fill_y:-}" ] || fail "picture 1 has no blank region to colour"
+step "colouring the region at ($fill_x, $fill_y)"
+
+printf '%s\nclick %s %s 0.15\nwait 1\nclick %s %s 0.15\nwait 1\nshot coloured.png\n' \
+    "$title_input" "$swatch_x" "$swatch_y" "$fill_x" "$fill_y" >colour.script
+"$program" --headless colour.script >/dev/null || fail "headless run of colour.script"
+
+# ---- The window -----------------------------------------------------------------------------
+
+# How many pixels of the drawing area and its frame differ from a headless shot, the window's
+# page sampled back to 640x350 at the pixel centres.
+drawing_area_differences() {
+    convert "$1.png" -crop "${view_w}x${view_h}+${view_x}+${view_y}" +repage \
+        -sample 640x350\! -crop 496x280+8+24 +repage "$1-area.png"
+    convert "$2" -crop 496x280+8+24 +repage "$2-area.png"
+    compare -metric AE -fuzz 10% "$1-area.png" "$2-area.png" null: 2>&1 || true
+}
+# Waits until the drawing area shows what a headless shot shows, the pointer out of the way.
+wait_for_drawing_area() {
+    local differences=""
+    point_at 632 320
+    for _ in $(seq 50); do
+        snapshot "$2"
+        differences=$(drawing_area_differences "$2" "$1")
+        [ "$differences" = 0 ] && return 0
+        sleep 0.2
+    done
+    fail "the drawing area differs from $1 in $differences pixels ($2.png)"
+}
+
+start_xvfb
+start_program "$program" --scale 2 --mute
+step "window $WIDTH x $HEIGHT, shown $window_shown_s s after the start"
+pass_title
+step "past the title"
+
+click_at "$cell_x" "$cell_y"
+wait_for_drawing_area picture.png window-picture
+step "picture 1 is shown as the headless runner shows it"
+
+click_at "$swatch_x" "$swatch_y"
+sleep 0.3
+click_at "$fill_x" "$fill_y"
+wait_for_drawing_area coloured.png window-coloured
+shown=$(colour_at window-coloured "$fill_x" "$fill_y")
+[ "$shown" = "$chosen_rgb" ] || fail "the region shows $shown, not $chosen_rgb"
+step "the region shows the chosen colour, every outline as the headless runner has it"
+
+click_at 40 318 # Quit, on the band the pointer reaches
+wait_for_colour 158 158 162 162 AAAAAA "the dialog"
+click_at 200 195 # YES
+wait_for_end 15
+[ "$program_status" = 0 ] || fail "exit status $program_status (program.log)"
+grep -q "PIPPALOO COLORS" notice.txt || fail "no closing notice on standard output (notice.txt)"
+if grep -q $'\e' notice.txt; then fail "terminal colours in a notice sent to a file"; fi
+step "Quit ended the program with status 0 and the notice"
+echo "e2e: PASS"
