@@ -104,7 +104,7 @@ TEST(ColouringPages, WriteEveryPictureAsAPngAndAPageOfTheBooklet) {
     std::set<std::string> expected = {"colouring-pages.pdf"};
     for (int page = 1; page <= 2; ++page) {
         for (int n = 1; n <= pictures_on_page(page); ++n) {
-            char name[16];
+            char name[32];
             std::snprintf(name, sizeof name, "p%d-%02d.png", page, n);
             expected.insert(name);
         }
