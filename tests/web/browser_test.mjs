@@ -191,7 +191,7 @@ test('the title comes up, and a key passes it to the chooser', async () => {
               async () => (await read_pixels(240, 312, 440, 319)).includes(colour.light_cyan));
   await page.keyboard.press('Space');
   // The page was given sound by the key: browsers start it only inside a gesture.
-  assert.equal(await page.evaluate(() => document.body.dataset.sound), 'running');
+  await until('sound', () => page.evaluate(() => document.body.dataset.sound === 'on'));
 
   // The working screen: blue background, swatch (1, 1) outlined in white, chooser frames in red.
   await until('the chooser', async () => (await pixel(516, 70)) === colour.white);

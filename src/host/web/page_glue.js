@@ -3,9 +3,8 @@
 // turn. Linked in with --js-library; the page itself (web/index.html) holds only the markup.
 //
 // The page tells how the run goes in document.body.dataset: state is "loading", "running" from
-// the first frame on and "ended" after the closing screen; sound is the Web Audio state once a
-// click or key has asked for it. The first frame also sets the performance mark
-// "pippaloo-first-frame".
+// the first frame on and "ended" after the closing screen; sound is "on" once a click or key has
+// given the page sound. The first frame also sets the performance mark "pippaloo-first-frame".
 
 mergeInto(LibraryManager.library, {
   $PipPage: {
@@ -18,6 +17,8 @@ mergeInto(LibraryManager.library, {
     wake: null,
     audio: null,
     gain: null,
+    soundOn: false,
+    restTimer: 0,
     audioEnd: 0,
     // A moderate square wave, as loud as the window host's.
     volume: 0.12,
@@ -53,15 +54,31 @@ mergeInto(LibraryManager.library, {
         p.gain.gain.value = p.volume;
         p.gain.connect(p.audio.destination);
         p.audio.onstatechange = function() {
-          document.body.dataset.sound = p.audio.state;
-          if (p.audio.state === 'running') p.stopAskingForSound();
+          if (p.audio.state === 'running' && !p.soundOn) {
+            p.soundOn = true;
+            document.body.dataset.sound = 'on';
+            p.stopAskingForSound();
+            p.restSoon();
+          }
         };
       }
-      if (p.audio.state !== 'running') {
-        var resumed = p.audio.resume();
-        if (resumed && resumed.catch) resumed.catch(function() {});
-      }
-      document.body.dataset.sound = p.audio.state;
+      if (p.audio.state !== 'running') p.wakeSound();
+    },
+
+    wakeSound: function() {
+      var resumed = PipPage.audio.resume();
+      if (resumed && resumed.catch) resumed.catch(function() {});
+    },
+
+    // A running audio device keeps a thread busy even in silence, so the sound rests a second
+    // after the last tone; once the page has had its gesture, a later tone may wake it.
+    restSoon: function() {
+      var p = PipPage;
+      clearTimeout(p.restTimer);
+      var left = Math.max(0, p.audioEnd - p.audio.currentTime);
+      p.restTimer = setTimeout(function() {
+        if (p.audio.currentTime >= p.audioEnd) p.audio.suspend();
+      }, (left + 1) * 1000);
     },
 
     stopAskingForSound: function() {
@@ -167,7 +184,9 @@ mergeInto(LibraryManager.library, {
   pip_page_tone: function(frequency, soundSeconds, silenceSeconds) {
     var p = PipPage;
     var audio = p.audio;
-    if (!audio || audio.state !== 'running') return;
+    if (!p.soundOn) return;
+    // A resting device wakes in a moment; the tone then starts that much late.
+    if (audio.state !== 'running') p.wakeSound();
     // Back to back after the tones before, on the audio clock, so a tune never drifts; a tone
     // queued after the queue ran dry starts at once.
     var start = Math.max(p.audioEnd, audio.currentTime);
@@ -180,6 +199,7 @@ mergeInto(LibraryManager.library, {
       tone.stop(start + soundSeconds);
     }
     p.audioEnd = start + soundSeconds + silenceSeconds;
+    p.restSoon();
   },
 
   pip_page_toggle_fullscreen__deps: ['$PipPage'],

@@ -18,15 +18,19 @@ namespace {
 // The machine sleeps once it is this far ahead of the real clock; input cuts a sleep short.
 constexpr double longest_slice_s = 1.0 / 60.0;
 // After this long with nothing shown, heard or typed the machine is only polling, and may sleep
-// in longer slices.
+// in longer slices: what it then does first (a countdown minute, say) shows a little late. Each
+// wake of the page costs far more than a desktop's, hence slices longer than the window host's.
 constexpr double quiet_after_s = 1.0;
-constexpr double quiet_slice_s = 0.05;
+constexpr double quiet_slice_s = 0.25;
 // Waits shorter than this are left as debt for the next sleep.
 constexpr double shortest_wait_s = 0.001;
 // How far the machine may fall behind the real clock and then catch up at full speed.
 constexpr double most_lag_s = 0.1;
 // One operation's cost is taken up to this; nothing the system does costs more.
 constexpr double longest_spend_s = 10.0;
+// The real clock is read once per this much period time, not on every operation: a reading
+// costs a call out of wasm, and the machine reports thousands of operations a second.
+constexpr double clock_check_s = 0.5e-3;
 // A machine that runs behind still lets the page paint and take its events this often.
 constexpr double yield_interval_s = 1.0 / 60.0;
 constexpr double frame_interval_s = 1.0 / 60.0;
@@ -152,6 +156,9 @@ double WebHost::clock_seconds() {
 
 void WebHost::spend(double seconds, const Display& display) {
     due_s_ += seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
+    if (due_s_ < next_clock_check_s_) {
+        return;
+    }
     const double now = elapsed_s();
     due_s_ = std::max(due_s_, now - most_lag_s);
     const double slice_s = now - active_s_ > quiet_after_s ? quiet_slice_s : longest_slice_s;
@@ -166,6 +173,7 @@ void WebHost::spend(double seconds, const Display& display) {
         present_if_due(display);
         sleep_for(0.0);
     }
+    next_clock_check_s_ = due_s_ + clock_check_s;
 }
 
 void WebHost::wait_until(double target_s, const Display& display) {

@@ -106,7 +106,8 @@ class WebHost final : public Host {
     bool input_arrived_ = false; // a button, touch or key since the last sleep began
 
     double start_ms_ = 0.0;
-    double due_s_ = 0.0;    // where the period machine has got to on the elapsed clock
+    double due_s_ = 0.0; // where the period machine has got to on the elapsed clock
+    double next_clock_check_s_ = 0.0;
     double active_s_ = 0.0; // when something was last shown, played or typed
     double last_yield_s_ = 0.0;
     double sound_end_s_ = 0.0; // where the queued sound ends on the elapsed clock
