@@ -610,8 +610,320 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({474, 283}, {464, 298}, 7);
 }
 
-void draw_beach(Machine&) {}
-void draw_traffic(Machine&) {}
+// A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across
+// the water, the sun.
+void draw_beach(Machine& m) {
+    // the sun and its rays
+    m.draw_ellipse({440, 66}, 22, {.colour = 7});
+    m.draw_line({466, 60}, {476, 58}, 7);
+    m.draw_line({456, 50}, {463, 44}, 7);
+    m.draw_line({440, 46}, {441, 38}, 7);
+    m.draw_line({424, 50}, {418, 43}, 7);
+    m.draw_line({414, 60}, {404, 57}, 7);
+    m.draw_line({414, 72}, {404, 74}, 7);
+    m.draw_line({424, 82}, {417, 88}, 7);
+    m.draw_line({440, 86}, {439, 94}, 7);
+    m.draw_line({456, 82}, {462, 89}, 7);
+    m.draw_line({466, 72}, {476, 75}, 7);
+    // the far shore from the left side, and the far edge of the sea from side to side
+    m.draw_line({14, 112}, {150, 112}, 7);
+    m.draw_line({150, 112}, {178, 140}, 7);
+    m.draw_line({14, 140}, {498, 140}, 7);
+    // the lighthouse: its tower and stripes, the lamp room, the roof, the pole and the flag
+    m.draw_line({58, 112}, {64, 62}, 7);
+    m.draw_line({92, 112}, {86, 62}, 7);
+    m.draw_line({62, 96}, {89, 96}, 7);
+    m.draw_line({63, 80}, {88, 80}, 7);
+    m.draw_line({58, 62}, {92, 62}, 7);
+    m.draw_line({62, 62}, {62, 48}, 7);
+    m.draw_line({62, 48}, {88, 48}, 7);
+    m.draw_line({88, 48}, {88, 62}, 7);
+    m.draw_line({58, 48}, {75, 36}, 7);
+    m.draw_line({75, 36}, {92, 48}, 7);
+    m.draw_line({92, 48}, {58, 48}, 7);
+    m.draw_line({75, 36}, {75, 30}, 7);
+    m.draw_line({75, 30}, {88, 33}, 7);
+    m.draw_line({88, 33}, {75, 36}, 7);
+    // the house: walls, roof, door and window
+    m.draw_line({112, 112}, {112, 90}, 7);
+    m.draw_line({148, 112}, {148, 90}, 7);
+    m.draw_line({108, 90}, {130, 74}, 7);
+    m.draw_line({130, 74}, {152, 90}, 7);
+    m.draw_line({152, 90}, {108, 90}, 7);
+    m.draw_line({124, 112}, {124, 98}, 7);
+    m.draw_line({124, 98}, {134, 98}, 7);
+    m.draw_line({134, 98}, {134, 112}, 7);
+    m.draw_line({138, 96}, {144, 96}, 7);
+    m.draw_line({144, 96}, {144, 102}, 7);
+    m.draw_line({144, 102}, {138, 102}, 7);
+    m.draw_line({138, 102}, {138, 96}, 7);
+    // the water's edge from side to side, behind the child and the castle
+    m.draw_line({14, 200}, {60, 196}, 7);
+    m.draw_line({60, 196}, {110, 202}, 7);
+    m.draw_line({110, 202}, {160, 196}, 7);
+    m.draw_line({160, 196}, {161, 196}, 7);
+    m.draw_line({189, 200}, {210, 203}, 7);
+    m.draw_line({210, 203}, {260, 197}, 7);
+    m.draw_line({260, 197}, {267, 198}, 7);
+    m.draw_line({295, 201}, {310, 203}, 7);
+    m.draw_line({310, 203}, {317, 202}, 7);
+    m.draw_line({347, 198}, {360, 196}, 7);
+    m.draw_line({360, 196}, {369, 197}, 7);
+    m.draw_line({397, 200}, {410, 202}, 7);
+    m.draw_line({410, 202}, {460, 197}, 7);
+    m.draw_line({460, 197}, {498, 201}, 7);
+    // the sandcastle: its outline with the towers and the battlements
+    m.draw_line({266, 268}, {266, 184}, 7);
+    m.draw_line({266, 184}, {272, 184}, 7);
+    m.draw_line({272, 184}, {272, 192}, 7);
+    m.draw_line({272, 192}, {278, 192}, 7);
+    m.draw_line({278, 192}, {278, 184}, 7);
+    m.draw_line({278, 184}, {284, 184}, 7);
+    m.draw_line({284, 184}, {284, 192}, 7);
+    m.draw_line({284, 192}, {290, 192}, 7);
+    m.draw_line({290, 192}, {290, 184}, 7);
+    m.draw_line({290, 184}, {296, 184}, 7);
+    m.draw_line({296, 184}, {296, 222}, 7);
+    m.draw_line({296, 222}, {302, 222}, 7);
+    m.draw_line({302, 222}, {302, 214}, 7);
+    m.draw_line({302, 214}, {310, 214}, 7);
+    m.draw_line({310, 214}, {310, 222}, 7);
+    m.draw_line({310, 222}, {316, 222}, 7);
+    m.draw_line({316, 222}, {316, 168}, 7);
+    m.draw_line({316, 168}, {322, 168}, 7);
+    m.draw_line({322, 168}, {322, 176}, 7);
+    m.draw_line({322, 176}, {329, 176}, 7);
+    m.draw_line({329, 176}, {329, 168}, 7);
+    m.draw_line({329, 168}, {335, 168}, 7);
+    m.draw_line({335, 168}, {335, 176}, 7);
+    m.draw_line({335, 176}, {342, 176}, 7);
+    m.draw_line({342, 176}, {342, 168}, 7);
+    m.draw_line({342, 168}, {348, 168}, 7);
+    m.draw_line({348, 168}, {348, 222}, 7);
+    m.draw_line({348, 222}, {354, 222}, 7);
+    m.draw_line({354, 222}, {354, 214}, 7);
+    m.draw_line({354, 214}, {362, 214}, 7);
+    m.draw_line({362, 214}, {362, 222}, 7);
+    m.draw_line({362, 222}, {368, 222}, 7);
+    m.draw_line({368, 222}, {368, 184}, 7);
+    m.draw_line({368, 184}, {374, 184}, 7);
+    m.draw_line({374, 184}, {374, 192}, 7);
+    m.draw_line({374, 192}, {380, 192}, 7);
+    m.draw_line({380, 192}, {380, 184}, 7);
+    m.draw_line({380, 184}, {386, 184}, 7);
+    m.draw_line({386, 184}, {386, 192}, 7);
+    m.draw_line({386, 192}, {392, 192}, 7);
+    m.draw_line({392, 192}, {392, 184}, 7);
+    m.draw_line({392, 184}, {398, 184}, 7);
+    m.draw_line({398, 184}, {398, 268}, 7);
+    m.draw_line({398, 268}, {266, 268}, 7);
+    // the towers' inner sides, the gate and two windows
+    m.draw_line({296, 222}, {296, 268}, 7);
+    m.draw_line({316, 222}, {316, 268}, 7);
+    m.draw_line({348, 222}, {348, 268}, 7);
+    m.draw_line({368, 222}, {368, 268}, 7);
+    m.draw_line({324, 268}, {324, 248}, 7);
+    m.draw_line({340, 268}, {340, 248}, 7);
+    m.draw_ellipse({332, 248}, 8, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_line({277, 224}, {277, 212}, 7);
+    m.draw_line({285, 224}, {285, 212}, 7);
+    m.draw_line({277, 224}, {285, 224}, 7);
+    m.draw_ellipse({281, 212}, 4, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_line({379, 224}, {379, 212}, 7);
+    m.draw_line({387, 224}, {387, 212}, 7);
+    m.draw_line({379, 224}, {387, 224}, 7);
+    m.draw_ellipse({383, 212}, 4, {.colour = 7, .start = 0, .end = 3.15});
+    // the pennant on its pole
+    m.draw_line({332, 167}, {332, 148}, 7);
+    m.draw_line({332, 148}, {350, 153}, 7);
+    m.draw_line({350, 153}, {332, 158}, 7);
+    // the child: the sun hat, the head, the eyes and the smile
+    m.draw_ellipse({176, 183}, 28, {.colour = 7, .aspect = 0.22});
+    m.draw_ellipse({176, 183}, 15, {.colour = 7, .start = 0.3, .end = 2.85, .aspect = 0.85});
+    m.draw_ellipse({176, 194}, 16, {.colour = 7, .start = 2.5, .end = 0.64});
+    m.draw_line({170, 190}, {170, 193}, 7);
+    m.draw_line({182, 190}, {182, 193}, 7);
+    m.draw_ellipse({176, 196}, 6, {.colour = 7, .start = 3.5, .end = 5.9});
+    // the shirt, the shorts, the legs and the feet
+    m.draw_line({165, 203}, {156, 210}, 7);
+    m.draw_line({156, 210}, {158, 244}, 7);
+    m.draw_line({158, 244}, {194, 244}, 7);
+    m.draw_line({194, 244}, {196, 210}, 7);
+    m.draw_line({196, 210}, {187, 203}, 7);
+    m.draw_line({158, 244}, {158, 258}, 7);
+    m.draw_line({158, 258}, {174, 258}, 7);
+    m.draw_line({174, 258}, {176, 251}, 7);
+    m.draw_line({176, 251}, {178, 258}, 7);
+    m.draw_line({178, 258}, {194, 258}, 7);
+    m.draw_line({194, 258}, {194, 244}, 7);
+    m.draw_line({162, 258}, {162, 282}, 7);
+    m.draw_line({162, 282}, {152, 284}, 7);
+    m.draw_line({152, 284}, {152, 287}, 7);
+    m.draw_line({152, 287}, {171, 287}, 7);
+    m.draw_line({171, 287}, {171, 258}, 7);
+    m.draw_line({181, 258}, {181, 287}, 7);
+    m.draw_line({181, 287}, {200, 287}, 7);
+    m.draw_line({200, 287}, {200, 284}, 7);
+    m.draw_line({200, 284}, {190, 282}, 7);
+    m.draw_line({190, 282}, {190, 258}, 7);
+    // the arms, one hand on the spade
+    m.draw_line({196, 212}, {214, 226}, 7);
+    m.draw_line({194, 224}, {214, 232}, 7);
+    m.draw_ellipse({219, 228}, 6, {.colour = 7});
+    m.draw_line({156, 212}, {144, 240}, 7);
+    m.draw_line({144, 240}, {150, 242}, 7);
+    m.draw_line({150, 242}, {158, 224}, 7);
+    // the spade: its handle and its blade in the sand
+    m.draw_line({222, 232}, {247, 260}, 7);
+    m.draw_line({225, 227}, {254, 256}, 7);
+    m.draw_line({242, 262}, {258, 252}, 7);
+    m.draw_line({258, 252}, {268, 270}, 7);
+    m.draw_line({268, 270}, {256, 277}, 7);
+    m.draw_line({256, 277}, {242, 262}, 7);
+    // the pail with its handle
+    m.draw_ellipse({440, 232}, 22, {.colour = 7, .aspect = 0.3});
+    m.draw_line({418, 232}, {424, 268}, 7);
+    m.draw_line({462, 232}, {456, 268}, 7);
+    m.draw_ellipse({440, 268}, 16, {.colour = 7, .start = 3.14, .aspect = 0.3});
+    m.draw_ellipse({440, 232}, 22, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.9});
+    // waves on the sea and two gulls
+    m.draw_ellipse({220, 156}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
+    m.draw_ellipse({300, 166}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
+    m.draw_ellipse({400, 154}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
+    m.draw_ellipse({460, 176}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
+    m.draw_ellipse({90, 170}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
+    m.draw_line({240, 57}, {250, 63}, 7);
+    m.draw_line({250, 63}, {260, 57}, 7);
+    m.draw_line({280, 73}, {290, 79}, 7);
+    m.draw_line({290, 79}, {300, 73}, 7);
+}
+
+// Traffic: a lorry and a van on the road before a domed building, an airliner, a helicopter and two
+// clouds.
+void draw_traffic(Machine& m) {
+    // the road from side to side and the lane markings
+    m.draw_line({14, 264}, {498, 264}, 7);
+    m.draw_line({30, 282}, {60, 282}, 7);
+    m.draw_line({90, 282}, {120, 282}, 7);
+    m.draw_line({150, 282}, {180, 282}, 7);
+    m.draw_line({210, 282}, {240, 282}, 7);
+    m.draw_line({270, 282}, {300, 282}, 7);
+    m.draw_line({330, 282}, {360, 282}, 7);
+    m.draw_line({390, 282}, {420, 282}, 7);
+    m.draw_line({450, 282}, {480, 282}, 7);
+    // the lorry: its wheels and hubs, its load box and its cab
+    m.draw_ellipse({58, 254}, 14, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse({90, 254}, 14, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse({186, 254}, 14, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_line({20, 246}, {51, 246}, 7);
+    m.draw_line({65, 246}, {83, 246}, 7);
+    m.draw_line({97, 246}, {160, 246}, 7);
+    m.draw_line({160, 246}, {179, 246}, 7);
+    m.draw_line({193, 246}, {212, 246}, 7);
+    m.draw_line({20, 246}, {20, 176}, 7);
+    m.draw_line({20, 176}, {158, 176}, 7);
+    m.draw_line({158, 176}, {158, 246}, 7);
+    m.draw_line({160, 246}, {160, 194}, 7);
+    m.draw_line({160, 194}, {192, 194}, 7);
+    m.draw_line({192, 194}, {208, 216}, 7);
+    m.draw_line({208, 216}, {212, 218}, 7);
+    m.draw_line({212, 218}, {212, 246}, 7);
+    m.draw_line({166, 200}, {188, 200}, 7);
+    m.draw_line({188, 200}, {200, 216}, 7);
+    m.draw_line({200, 216}, {166, 216}, 7);
+    m.draw_line({166, 216}, {166, 200}, 7);
+    m.draw_line({186, 222}, {186, 244}, 7);
+    m.draw_line({176, 226}, {182, 226}, 7);
+    m.draw_line({206, 226}, {212, 226}, 7);
+    // the van: its wheels and hubs, its body, windows and door
+    m.draw_ellipse({350, 254}, 14, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse({444, 254}, 14, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_line({322, 246}, {343, 246}, 7);
+    m.draw_line({357, 246}, {437, 246}, 7);
+    m.draw_line({451, 246}, {472, 246}, 7);
+    m.draw_line({472, 246}, {472, 200}, 7);
+    m.draw_line({472, 200}, {360, 200}, 7);
+    m.draw_line({360, 200}, {338, 222}, 7);
+    m.draw_line({338, 222}, {322, 226}, 7);
+    m.draw_line({322, 226}, {322, 246}, 7);
+    m.draw_line({362, 206}, {396, 206}, 7);
+    m.draw_line({396, 206}, {396, 222}, 7);
+    m.draw_line({396, 222}, {344, 222}, 7);
+    m.draw_line({344, 222}, {362, 206}, 7);
+    m.draw_line({404, 206}, {440, 206}, 7);
+    m.draw_line({440, 206}, {440, 222}, 7);
+    m.draw_line({440, 222}, {404, 222}, 7);
+    m.draw_line({404, 222}, {404, 206}, 7);
+    m.draw_line({400, 200}, {400, 246}, 7);
+    m.draw_line({404, 230}, {412, 230}, 7);
+    // the domed building on its raised base, and its flag
+    m.draw_line({216, 264}, {216, 252}, 7);
+    m.draw_line({216, 252}, {318, 252}, 7);
+    m.draw_line({318, 252}, {318, 264}, 7);
+    m.draw_line({224, 252}, {224, 240}, 7);
+    m.draw_line({224, 240}, {310, 240}, 7);
+    m.draw_line({310, 240}, {310, 252}, 7);
+    m.draw_line({232, 240}, {232, 164}, 7);
+    m.draw_line({232, 164}, {302, 164}, 7);
+    m.draw_line({302, 164}, {302, 240}, 7);
+    m.draw_line({244, 172}, {244, 240}, 7);
+    m.draw_line({258, 172}, {258, 240}, 7);
+    m.draw_line({276, 172}, {276, 240}, 7);
+    m.draw_line({290, 172}, {290, 240}, 7);
+    m.draw_line({232, 172}, {302, 172}, 7);
+    m.draw_ellipse({267, 164}, 32, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_line({267, 141}, {267, 112}, 7);
+    m.draw_line({267, 112}, {289, 119}, 7);
+    m.draw_line({289, 119}, {267, 126}, 7);
+    // the airliner: its body, its nose, the tail fin, the wings and the windows
+    m.draw_line({76, 62}, {180, 62}, 7);
+    m.draw_line({66, 76}, {180, 76}, 7);
+    m.draw_ellipse({180, 69}, 14, {.colour = 7, .start = 4.71, .end = 1.57, .aspect = 0.5});
+    m.draw_line({66, 76}, {50, 62}, 7);
+    m.draw_line({50, 62}, {44, 40}, 7);
+    m.draw_line({44, 40}, {54, 40}, 7);
+    m.draw_line({54, 40}, {76, 62}, 7);
+    m.draw_line({138, 76}, {112, 98}, 7);
+    m.draw_line({112, 98}, {100, 98}, 7);
+    m.draw_line({100, 98}, {112, 76}, 7);
+    m.draw_line({130, 62}, {116, 50}, 7);
+    m.draw_line({116, 50}, {108, 50}, 7);
+    m.draw_line({108, 50}, {114, 62}, 7);
+    m.draw_line({90, 66}, {90, 70}, 7);
+    m.draw_line({102, 66}, {102, 70}, 7);
+    m.draw_line({150, 66}, {150, 70}, 7);
+    m.draw_line({162, 66}, {162, 70}, 7);
+    m.draw_line({174, 66}, {174, 70}, 7);
+    // the helicopter: its body and window, the tail boom, the rotor and the skids
+    m.draw_ellipse({404, 100}, 28, {.colour = 7, .start = 0.5, .end = 5.51});
+    m.draw_line({424, 114}, {482, 95}, 7);
+    m.draw_line({429, 90}, {482, 103}, 7);
+    m.draw_line({482, 88}, {482, 110}, 7);
+    m.draw_ellipse({394, 100}, 16, {.colour = 7, .start = 1.3, .end = 4.1});
+    m.draw_line({398, 88}, {385, 110}, 7);
+    m.draw_line({404, 80}, {404, 70}, 7);
+    m.draw_ellipse({404, 66}, 5, {.colour = 7});
+    m.draw_line({354, 66}, {399, 66}, 7);
+    m.draw_line({409, 66}, {454, 66}, 7);
+    m.draw_line({392, 119}, {388, 130}, 7);
+    m.draw_line({416, 119}, {420, 130}, 7);
+    m.draw_line({372, 126}, {376, 130}, 7);
+    m.draw_line({376, 130}, {436, 130}, 7);
+    // two clouds, flat underneath
+    m.draw_line({159, 130}, {221, 130}, 7);
+    m.draw_ellipse({190, 122}, 18, {.colour = 7, .start = 5.35, .end = 4.08, .aspect = 0.6});
+    m.draw_ellipse({170, 126}, 13, {.colour = 7, .start = 1.16, .end = 3.83, .aspect = 0.6});
+    m.draw_ellipse({210, 126}, 13, {.colour = 7, .start = 5.59, .end = 1.98, .aspect = 0.6});
+    m.draw_line({269, 58}, {331, 58}, 7);
+    m.draw_ellipse({300, 50}, 18, {.colour = 7, .start = 5.35, .end = 4.08, .aspect = 0.6});
+    m.draw_ellipse({280, 54}, 13, {.colour = 7, .start = 1.16, .end = 3.83, .aspect = 0.6});
+    m.draw_ellipse({320, 54}, 13, {.colour = 7, .start = 5.59, .end = 1.98, .aspect = 0.6});
+}
 
 } // namespace
 

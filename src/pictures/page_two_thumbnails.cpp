@@ -1,8 +1,201 @@
+// The thumbnails of chooser page two, cells 1 to 8; cells 9 to 15 follow in page_two_late.cpp.
+//
+// Each is a small coloured line drawing of its picture inside the cell's pick rectangle, so that a
+// click anywhere on it picks the picture. They are not meant to be filled. Where a path string
+// has no colour command of its own it goes on in the colour of the operation before it.
+#include "pictures/page_two_late.h"
 #include "pictures/pictures.h"
 
 namespace pip {
 
-// Placeholder until the page-two thumbnails land.
-void draw_page_two_thumbnails(Machine&) {}
+namespace {
+
+// Cell 1: a brown cat lying on a grey rock, the yellow sun in the corner.
+void draw_cat_thumbnail(Machine& m) {
+    m.draw_ellipse({105, 58}, 20, {.colour = 14, .start = 2.8, .end = 5.2});
+    // the rock, open on top where the cat lies, and the ground from frame to frame
+    m.draw_ellipse({81, 98}, 20, {.colour = 8, .start = 2, .end = 1, .aspect = 0.333333});
+    m.draw_path("bl36bd8r69");
+    // the back, the chest, the tail raised over the back, the head
+    m.draw_ellipse({82, 90}, 16, {.colour = 6, .start = 0, .end = 2.6, .aspect = 0.55});
+    m.draw_ellipse({74, 80}, 10, {.colour = 6, .start = 3.3, .end = 4.5});
+    m.draw_ellipse({80, 76}, 18, {.colour = 6, .start = 5.8, .end = 0.35, .aspect = 1});
+    m.draw_ellipse({61, 80}, 7, {.colour = 6});
+}
+
+// Cell 2: a grey computer, its monitor on a stand over the system unit with dark vent stripes.
+void draw_computer_thumbnail(Machine& m) {
+    m.plot_point(144, 103, 0);
+    // the system unit, the stand, the monitor, its screen and a drive slot
+    m.draw_path("c7bl4r58d12l58u12br24u4r10d4bu4br14u38l46d38r46bu6bl6u26l34d26r34bd14bl2r12");
+    m.draw_path("c8bl46bu1r20bd2l20bd2r20bd2l20");
+}
+
+// Cell 3: a brown rabbit's head with light blue eyes, a grey nose and whiskers.
+void draw_rabbit_thumbnail(Machine& m) {
+    m.plot_point(257, 94, 0);
+    // the head, broken where the ears stand, and its top between them
+    m.draw_ellipse(m.from_pen(0, -6), 18, {.colour = 6, .start = 2.19, .end = 0.95});
+    m.draw_ellipse(m.from_pen(0, 0), 18, {.colour = 6, .start = 1.33, .end = 1.81});
+    // the ears and the inside of the ears
+    m.draw_ellipse(m.from_pen(-8, -20), 13, {.colour = 6, .start = 5.54, .end = 4.24, .aspect = 2});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 6, .start = 5.2, .end = 4.2, .aspect = 2});
+    m.draw_ellipse(m.from_pen(16, 0), 13, {.colour = 6, .start = 5.18, .end = 3.89, .aspect = 2});
+    m.draw_ellipse(m.from_pen(0, 0), 8, {.colour = 6, .start = 5.2, .end = 4.2, .aspect = 2});
+    // the mouth
+    m.draw_ellipse(m.from_pen(-12, 30), 5, {.colour = 6, .start = 3.14, .aspect = 0.454545});
+    m.draw_ellipse(m.from_pen(8, 0), 5, {.colour = 6, .start = 3.14, .aspect = 0.454545});
+    // the eyes and the nose
+    m.draw_ellipse({251, 84}, 4, {.colour = 9, .start = 0.1, .end = 6.1});
+    m.draw_ellipse({263, 84}, 4, {.colour = 9, .start = 0.1, .end = 6.1});
+    m.draw_ellipse({257, 91}, 4, {.colour = 7});
+    // the whiskers and the line of the mouth
+    m.draw_line({250, 92}, {238, 89}, 8);
+    m.draw_line({250, 94}, {238, 96}, 8);
+    m.draw_line({264, 92}, {276, 89}, 8);
+    m.draw_line({264, 94}, {276, 96}, 8);
+    m.draw_line({257, 94}, {257, 98}, 9);
+}
+
+// Cell 4: brown mountains and shore, the grey sun rising, a green tree and a log cabin whose
+// logs go red, magenta, brown, grey and dark grey.
+void draw_lake_thumbnail(Machine& m) {
+    // the point only places the pen; the first stroke covers it
+    m.plot_point(309, 85);
+    m.draw_path("c6e8f4e12f14br6e13f8e6bd16bl71r71");
+    m.draw_ellipse({350, 87}, 6, {.colour = 7, .start = 0.4, .end = 2.6});
+    m.plot_point(366, 115);
+    m.draw_path("c4r14u2l14bu1br2c5r12u2l12bu1br2c6r10u2l10bu1br2c7r8u2l8bu1br2c8r6u2l6");
+    m.draw_ellipse({320, 102}, 6, {.colour = 2});
+}
+
+// Cell 5: a light cyan barn, a magenta silo, the yellow sun and the green ground.
+void draw_farm_thumbnail(Machine& m) {
+    // the barn: walls, roof, eaves, door and loft
+    m.draw_line({418, 110}, {418, 88}, 11);
+    m.draw_line({448, 110}, {448, 88}, 11);
+    m.draw_line({416, 88}, {422, 78}, 11);
+    m.draw_line({422, 78}, {433, 72}, 11);
+    m.draw_line({433, 72}, {444, 78}, 11);
+    m.draw_line({444, 78}, {450, 88}, 11);
+    m.draw_line({416, 88}, {450, 88}, 11);
+    m.draw_line({428, 110}, {428, 98}, 11);
+    m.draw_line({428, 98}, {438, 98}, 11);
+    m.draw_line({438, 98}, {438, 110}, 11);
+    m.draw_line({430, 80}, {436, 80}, 11);
+    // the silo
+    m.draw_line({454, 110}, {454, 80}, 5);
+    m.draw_line({464, 110}, {464, 80}, 5);
+    m.draw_line({454, 95}, {464, 95}, 5);
+    m.draw_ellipse({459, 80}, 5, {.colour = 5, .start = 0, .end = 3.15});
+    m.draw_ellipse({405, 62}, 4, {.colour = 14});
+    // the ground and a furrow
+    m.draw_line({400, 111}, {467, 111}, 2);
+    m.draw_line({404, 115}, {462, 115}, 2);
+}
+
+// Cell 6: the brown grinning head with green hair, light cyan eyes, a grey nose and a red grin
+// full of grey teeth.
+void draw_figure_thumbnail(Machine& m) {
+    m.draw_ellipse({80, 166}, 30, {.colour = 6, .aspect = 0.714286});
+    m.draw_ellipse({80, 166}, 4, {.colour = 7});
+    m.draw_ellipse({70, 157}, 1, {.colour = 11});
+    m.draw_ellipse({90, 157}, 1, {.colour = 11});
+    // the grin and its corners
+    m.draw_ellipse({80, 160}, 20, {.colour = 4, .start = 4, .end = 5.4});
+    m.draw_ellipse({80, 164}, 20, {.colour = 4, .start = 4, .end = 5.4});
+    m.draw_line({67, 171}, {67, 175}, 4);
+    m.draw_line({93, 172}, {93, 176}, 4);
+    // the teeth
+    m.draw_line({72, 174}, {72, 177}, 7);
+    m.draw_line({76, 175}, {76, 179}, 7);
+    m.draw_line({80, 175}, {80, 179}, 7);
+    m.draw_line({84, 175}, {84, 179}, 7);
+    m.draw_line({88, 174}, {88, 177}, 7);
+    // the tufts of hair
+    m.draw_line({62, 150}, {58, 136}, 2);
+    m.draw_line({58, 136}, {70, 146}, 2);
+    m.draw_line({70, 146}, {74, 133}, 2);
+    m.draw_line({74, 133}, {82, 145}, 2);
+    m.draw_line({82, 145}, {90, 133}, 2);
+    m.draw_line({90, 133}, {94, 146}, 2);
+    m.draw_line({94, 146}, {104, 137}, 2);
+    m.draw_line({104, 137}, {99, 151}, 2);
+}
+
+// Cell 7: the white sun over the water, a magenta lighthouse with its yellow flag, a light cyan
+// roof across the water and a dark grey child on the beach.
+void draw_beach_thumbnail(Machine& m) {
+    m.draw_ellipse({187, 143}, 8, {.colour = 15});
+    // the lighthouse, its pole and its flag
+    m.draw_line({140, 170}, {142, 148}, 5);
+    m.draw_line({150, 170}, {148, 148}, 5);
+    m.draw_line({141, 148}, {149, 148}, 5);
+    m.draw_line({141, 159}, {149, 159}, 5);
+    m.draw_line({145, 148}, {145, 139}, 7);
+    m.draw_line({145, 139}, {152, 141}, 14);
+    m.draw_line({152, 141}, {145, 143}, 14);
+    m.draw_line({158, 166}, {164, 160}, 11);
+    m.draw_line({164, 160}, {170, 166}, 11);
+    // the far shore, the waves and the beach
+    m.draw_line({134, 170}, {176, 170}, 6);
+    m.draw_line({140, 176}, {160, 176}, 9);
+    m.draw_line({168, 178}, {196, 178}, 9);
+    m.draw_line({134, 182}, {204, 182}, 6);
+    // the child in a sun hat
+    m.draw_ellipse({186, 188}, 4, {.colour = 8});
+    m.draw_ellipse({186, 186}, 4, {.colour = 8, .start = 0.2, .end = 2.94});
+    m.draw_line({186, 191}, {186, 196}, 8);
+    m.draw_line({182, 193}, {190, 193}, 8);
+}
+
+// Cell 8: a cyan lorry on brown wheels, a light cyan airliner, a magenta helicopter with its grey
+// rotor hub, and the grey road.
+void draw_traffic_thumbnail(Machine& m) {
+    // the lorry: load box, cab and window
+    m.draw_line({226, 185}, {250, 185}, 3);
+    m.draw_line({226, 185}, {226, 172}, 3);
+    m.draw_line({226, 172}, {250, 172}, 3);
+    m.draw_line({250, 172}, {250, 185}, 3);
+    m.draw_line({250, 185}, {263, 185}, 3);
+    m.draw_line({263, 185}, {263, 178}, 3);
+    m.draw_line({263, 178}, {259, 174}, 3);
+    m.draw_line({259, 174}, {250, 174}, 3);
+    m.draw_line({252, 176}, {258, 176}, 3);
+    m.draw_line({258, 176}, {260, 179}, 3);
+    m.draw_line({260, 179}, {252, 179}, 3);
+    m.draw_ellipse({232, 188}, 3, {.colour = 6});
+    m.draw_ellipse({240, 188}, 3, {.colour = 6});
+    m.draw_ellipse({257, 188}, 3, {.colour = 6});
+    m.draw_line({222, 191}, {291, 191}, 7);
+    // the airliner: body, nose, wing and tail
+    m.draw_line({228, 145}, {254, 145}, 11);
+    m.draw_ellipse({255, 145}, 3, {.colour = 11});
+    m.draw_line({242, 145}, {236, 152}, 11);
+    m.draw_line({242, 145}, {238, 140}, 11);
+    m.draw_line({228, 145}, {225, 139}, 11);
+    // the helicopter: rotor and mast, tail boom and rotor, skid
+    m.draw_ellipse({274, 160}, 4, {.colour = 7});
+    m.draw_line({264, 152}, {284, 152}, 5);
+    m.draw_line({274, 152}, {274, 157}, 5);
+    m.draw_line({278, 160}, {289, 160}, 5);
+    m.draw_line({289, 157}, {289, 163}, 5);
+    m.draw_line({274, 163}, {274, 166}, 5);
+    m.draw_line({268, 166}, {280, 166}, 5);
+}
+
+} // namespace
+
+void draw_page_two_thumbnails(Machine& machine) {
+    draw_cat_thumbnail(machine);
+    draw_computer_thumbnail(machine);
+    draw_rabbit_thumbnail(machine);
+    draw_lake_thumbnail(machine);
+    draw_farm_thumbnail(machine);
+    draw_figure_thumbnail(machine);
+    draw_beach_thumbnail(machine);
+    draw_traffic_thumbnail(machine);
+    draw_page_two_thumbnails_9_to_15(machine);
+}
 
 } // namespace pip
