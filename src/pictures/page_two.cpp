@@ -610,8 +610,7 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({474, 283}, {464, 298}, 7);
 }
 
-// A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across
-// the water, the sun.
+// A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across the water, the sun.
 void draw_beach(Machine& m) {
     // the sun and its rays
     m.draw_ellipse({440, 66}, 22, {.colour = 7});
@@ -642,8 +641,8 @@ void draw_beach(Machine& m) {
     m.draw_line({75, 36}, {92, 48}, 7);
     m.draw_line({92, 48}, {58, 48}, 7);
     m.draw_line({75, 36}, {75, 30}, 7);
-    m.draw_line({75, 30}, {88, 33}, 7);
-    m.draw_line({88, 33}, {75, 36}, 7);
+    m.draw_line({75, 30}, {90, 33}, 7);
+    m.draw_line({90, 33}, {75, 36}, 7);
     // the house: walls, roof, door and window
     m.draw_line({112, 112}, {112, 90}, 7);
     m.draw_line({148, 112}, {148, 90}, 7);
@@ -653,10 +652,10 @@ void draw_beach(Machine& m) {
     m.draw_line({124, 112}, {124, 98}, 7);
     m.draw_line({124, 98}, {134, 98}, 7);
     m.draw_line({134, 98}, {134, 112}, 7);
-    m.draw_line({138, 96}, {144, 96}, 7);
-    m.draw_line({144, 96}, {144, 102}, 7);
-    m.draw_line({144, 102}, {138, 102}, 7);
-    m.draw_line({138, 102}, {138, 96}, 7);
+    m.draw_line({137, 95}, {145, 95}, 7);
+    m.draw_line({145, 95}, {145, 103}, 7);
+    m.draw_line({145, 103}, {137, 103}, 7);
+    m.draw_line({137, 103}, {137, 95}, 7);
     // the water's edge from side to side, behind the child and the castle
     m.draw_line({14, 200}, {60, 196}, 7);
     m.draw_line({60, 196}, {110, 202}, 7);
