@@ -109,7 +109,7 @@ void LoopWatch::fault(LoopPass pass, const std::string& what) {
 
 void LoopWatch::time(double elapsed_s) {
     now_s_ = elapsed_s;
-    if (any_pass_ && now_s_ - last_pass_s_ > hang_limit_s) {
+    if (now_s_ - last_pass_s_ > hang_limit_s) { // the title, before the first pass, included
         fault(last_, "no loop pass since " + std::to_string(last_pass_s_) + " s");
         last_pass_s_ = now_s_; // one report per hang
     }
