@@ -8,8 +8,8 @@
 #
 #     bench/measure_window.sh [PROGRAM]       (default build/pippaloo; `make measure`, `make bench`)
 #
-# The first frame is found by taking screenshots, each some tens of milliseconds apart, so that
-# figure is good to about 0.05 s. The X server's own work is not counted in the CPU figure.
+# The first frame is found by taking screenshots, each of which takes some tens of milliseconds,
+# so that figure is a range. The X server's own work is not counted in the CPU figure.
 set -euo pipefail
 program=$(realpath "${1:-build/pippaloo}")
 idle_s=${PIPPALOO_IDLE_SECONDS:-10}
@@ -32,12 +32,17 @@ idle_cpu() {
 start_xvfb
 export SDL_AUDIODRIVER=dummy
 start_program "$program"
+# The first frame came after the start of the last black screenshot and before the start of the
+# first one with something on it.
+black_shot_s=$window_shown_s
 first_frame_s=""
 for _ in $(seq 200); do
+    shot_s=$(seconds_since "$program_start_s")
     if [ "$(import -window "$window" -format '%[fx:maxima>0]' info:)" = 1 ]; then
-        first_frame_s=$(seconds_since "$program_start_s")
+        first_frame_s=$shot_s
         break
     fi
+    black_shot_s=$shot_s
 done
 [ -n "$first_frame_s" ] || fail "the window stayed black"
 
@@ -56,7 +61,7 @@ wait_for_end 10
 
 printf 'window %dx%d\n' "$WIDTH" "$HEIGHT"
 printf '%-34s %8.2f s\n' "start to window shown" "$window_shown_s"
-printf '%-34s %8.2f s\n' "start to first frame (title)" "$first_frame_s"
+printf '%-34s %8.2f to %.2f s\n' "start to first frame (title)" "$black_shot_s" "$first_frame_s"
 printf '%-34s %8.2f %% of a core\n' "idle in the chooser loop, ${idle_s} s" "$chooser_cpu"
 printf '%-34s %8.2f %% of a core\n' "idle in the picture loop, ${idle_s} s" "$picture_cpu"
 printf '%-34s %8.1f MiB\n' "peak memory (VmHWM)" "$(echo "scale=1; $peak_kb / 1024" | bc)"
