@@ -185,19 +185,25 @@ void draw_computer(Machine& m) {
 
 // A rabbit peeking out between tall leaves, with flowers on curved stalks at both sides.
 void draw_rabbit(Machine& m) {
-    // the leaves: the clump in front of the rabbit, the tall ones beside it, the outer ones
+    // the leaves in front of the rabbit: the middle one
     m.draw_ellipse({288, 235}, 86, {.colour = 7, .start = 2.39, .end = 3.95, .aspect = 2});
     m.draw_ellipse({233, 239}, 76, {.colour = 7, .start = 5.41, .end = 0.96, .aspect = 2});
+    // the left one
     m.draw_ellipse({253, 188}, 124, {.colour = 7, .start = 2.96, .end = 4.21, .aspect = 2});
     m.draw_ellipse({185, 255}, 88, {.colour = 7, .start = 5.78, .end = 1.44, .aspect = 2});
+    // the right one
     m.draw_ellipse({329, 255}, 88, {.colour = 7, .start = 1.7, .end = 3.65, .aspect = 2});
     m.draw_ellipse({261, 188}, 124, {.colour = 7, .start = 5.21, .end = 0.18, .aspect = 2});
-    m.draw_ellipse({244, 130}, 230, {.colour = 7, .start = 2.85, .end = 3.96, .aspect = 2.4});
-    m.draw_ellipse({121, 210}, 162, {.colour = 7, .start = 5.71, .end = 1.11, .aspect = 2.4});
-    m.draw_ellipse({393, 210}, 162, {.colour = 7, .start = 2.03, .end = 3.71, .aspect = 2.4});
-    m.draw_ellipse({270, 130}, 230, {.colour = 7, .start = 5.47, .end = 0.29, .aspect = 2.4});
+    // the tall leaves beside the rabbit: the left one
+    m.draw_ellipse({232, 138}, 206, {.colour = 7, .start = 2.77, .end = 4.02, .aspect = 2.4});
+    m.draw_ellipse({121, 210}, 162, {.colour = 7, .start = 5.71, .end = 1.12, .aspect = 2.4});
+    // the right one
+    m.draw_ellipse({393, 210}, 162, {.colour = 7, .start = 2.02, .end = 3.71, .aspect = 2.4});
+    m.draw_ellipse({282, 138}, 206, {.colour = 7, .start = 5.4, .end = 0.37, .aspect = 2.4});
+    // the outer leaves: the left one
     m.draw_ellipse({167, 171}, 148, {.colour = 7, .start = 3.05, .end = 4.16, .aspect = 2.2});
     m.draw_ellipse({91, 257}, 99, {.colour = 7, .start = 5.86, .end = 1.39, .aspect = 2.2});
+    // the right one
     m.draw_ellipse({427, 256}, 108, {.colour = 7, .start = 1.7, .end = 3.54, .aspect = 2.2});
     m.draw_ellipse({346, 157}, 162, {.colour = 7, .start = 5.24, .end = 0.06, .aspect = 2.2});
     // the rabbit's head, its ears and the inside of the ears
@@ -302,12 +308,15 @@ void draw_rabbit(Machine& m) {
     m.draw_line({478, 297}, {478, 273}, 7);
     m.draw_line({480, 297}, {484, 276}, 7);
     m.draw_line({482, 297}, {490, 282}, 7);
-    // two points closing the gaps beside the leaves
+    // two points on the leaves' edges where a gap may open: the tip of the right outer leaf and the
+    // edge of the left tall one
     m.plot_point(419, 150, 7);
     m.plot_point(189, 199, 7);
 }
 
 // A lake landscape: mountains and the rising sun, a river, a jetty, a tree and a log cabin.
+// Five points in the foreground colour only place the pen: the first stroke of the path after each
+// covers it in colour 7.
 void draw_lake(Machine& m) {
     // the mountains from the left side, the sun rising behind them, its rays, and the horizon
     m.plot_point(14, 140);
@@ -380,7 +389,7 @@ void draw_lake(Machine& m) {
     m.plot_point(430, 205, 7);
     m.plot_point(420, 215, 7);
     m.plot_point(410, 225, 7);
-    // reeds at the water's edge
+    // reeds on both banks of the river
     m.draw_path("c7bl244bd47u12bd12br5u16bd16br5u10");
     m.draw_path("c7br158bd10u12bd12br5u16bd16br5u10");
     // the cabin's window and door
@@ -531,7 +540,7 @@ void draw_grinning_figure(Machine& m) {
     // the grin: the lips, the upper teeth and the dimples
     m.draw_ellipse({256, 103}, 42, {.colour = 7, .start = 3.67, .end = 5.75, .aspect = 0.5});
     m.draw_ellipse({256, 117}, 36, {.colour = 7, .start = 3.01, .end = 0.13});
-    m.draw_ellipse({256, 15}, 217, {.colour = 7, .start = 4.56, .end = 4.86, .aspect = 0.55});
+    m.draw_ellipse({256, 98}, 119, {.colour = 7, .start = 4.45, .end = 4.97, .aspect = 0.3});
     m.draw_line({232, 119}, {232, 134}, 7);
     m.draw_line({244, 122}, {244, 135}, 7);
     m.draw_line({256, 123}, {256, 135}, 7);
@@ -610,7 +619,8 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({474, 283}, {464, 298}, 7);
 }
 
-// A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across the water, the sun.
+// A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across
+// the water, the sun.
 void draw_beach(Machine& m) {
     // the sun and its rays
     m.draw_ellipse({440, 66}, 22, {.colour = 7});
