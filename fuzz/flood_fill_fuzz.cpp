@@ -35,22 +35,29 @@ int tile_colour(std::span<const std::uint8_t> tile, int x, int y) {
     return colour;
 }
 
-// Every pixel reachable from the start through non-border pixels inside the clip.
-std::vector<bool> reachable(const Page& page, Rect clip, int x, int y, int border) {
-    std::vector<bool> seen(page_pixels, false);
-    if (!clip.contains(x, y)) {
+// Every pixel reachable from the start through non-border pixels inside the clip: a plain walk,
+// one pixel at a time, as unlike the fill's own span walk as can be.
+std::vector<std::uint8_t> reachable(const Page& page, Rect clip, int x, int y, int border) {
+    std::vector<std::uint8_t> seen(page_pixels, 0);
+    const auto open = [&](int px, int py) {
+        const auto i = static_cast<std::size_t>(py * page_width + px);
+        return clip.contains(px, py) && seen[i] == 0 && page[i] != border;
+    };
+    if (!open(x, y)) {
         return seen;
     }
     std::vector<Point> stack{{x, y}};
+    seen[static_cast<std::size_t>(y * page_width + x)] = 1;
     while (!stack.empty()) {
         const Point p = stack.back();
         stack.pop_back();
-        const auto i = static_cast<std::size_t>(p.y * page_width + p.x);
-        if (!clip.contains(p.x, p.y) || seen[i] || page[i] == border) {
-            continue;
+        for (const Point n :
+             {Point{p.x + 1, p.y}, Point{p.x - 1, p.y}, Point{p.x, p.y + 1}, Point{p.x, p.y - 1}}) {
+            if (open(n.x, n.y)) {
+                seen[static_cast<std::size_t>(n.y * page_width + n.x)] = 1;
+                stack.push_back(n);
+            }
         }
-        seen[i] = true;
-        stack.insert(stack.end(), {{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}});
     }
     return seen;
 }
@@ -127,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const Page before = m->display().pages[0];
-    const std::vector<bool> area = reachable(before, clip, start_x, start_y, border);
+    const std::vector<std::uint8_t> area = reachable(before, clip, start_x, start_y, border);
     const std::vector<std::uint8_t> solid_colour = solid_tile(colour_argument & 15);
     const std::span<const std::uint8_t> fill =
         solid ? std::span<const std::uint8_t>(solid_colour)
