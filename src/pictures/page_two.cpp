@@ -537,7 +537,7 @@ void draw_grinning_figure(Machine& m) {
     m.draw_ellipse({228, 78}, 16, {.colour = 7, .start = 0.6, .end = 2.5});
     m.draw_ellipse(m.from_pen(56, 0), 16, {.colour = 7, .start = 0.6, .end = 2.5});
     m.draw_ellipse({256, 102}, 9, {.colour = 7});
-    // the grin: the lips, the upper teeth and the dimples
+    // the grin: the lips and the upper teeth; the cheeks
     m.draw_ellipse({256, 103}, 42, {.colour = 7, .start = 3.67, .end = 5.75, .aspect = 0.5});
     m.draw_ellipse({256, 117}, 36, {.colour = 7, .start = 3.01, .end = 0.13});
     m.draw_ellipse({256, 98}, 119, {.colour = 7, .start = 4.45, .end = 4.97, .aspect = 0.3});
@@ -546,8 +546,8 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({256, 123}, {256, 135}, 7);
     m.draw_line({268, 122}, {268, 135}, 7);
     m.draw_line({280, 119}, {280, 134}, 7);
-    m.draw_line({210, 108}, {215, 113}, 7);
-    m.draw_line({302, 108}, {297, 113}, 7);
+    m.draw_ellipse({202, 110}, 9, {.colour = 7});
+    m.draw_ellipse({310, 110}, 9, {.colour = 7});
     // the bow tie and its knot
     m.draw_line({224, 142}, {224, 168}, 7);
     m.draw_line({224, 168}, {249, 157}, 7);

@@ -124,9 +124,10 @@ const std::vector<PictureCase>& pictures() {
           {60, 290},
           {450, 250},
           {235, 230}}},
-        // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth
+        // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
+        // cheek
         {6,
-         62,
+         64,
          30,
          {{30, 40},
           {200, 110},
@@ -137,7 +138,8 @@ const std::vector<PictureCase>& pictures() {
           {200, 278},
           {139, 252},
           {100, 290},
-          {250, 129}}},
+          {250, 129},
+          {202, 110}}},
         // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail
         {7,
          41,
