@@ -1,9 +1,8 @@
-// The thumbnails of chooser page two, cells 1 to 8; cells 9 to 15 follow in page_two_late.cpp.
+// The thumbnails of chooser page two, cells 1 to 15.
 //
 // Each is a small coloured line drawing of its picture inside the cell's pick rectangle, so that a
 // click anywhere on it picks the picture. They are not meant to be filled. Where a path string
 // has no colour command of its own it goes on in the colour of the operation before it.
-#include "pictures/page_two_late.h"
 #include "pictures/pictures.h"
 
 namespace pip {
@@ -184,6 +183,90 @@ void draw_traffic_thumbnail(Machine& m) {
     m.draw_line({268, 166}, {280, 166}, 5);
 }
 
+// The thumbnails of cells 9 to 15 in cell order: small line drawings in the catalogue's colours,
+// not meant to be filled, each inside its cell's pick rectangle.
+void draw_cells_9_to_15(Machine& m) {
+    // cell 9, shapes: a square, an ellipse and a triangle
+    m.plot_point(321, 139, 10);
+    m.draw_path("c9d20r20u20l20");
+    m.draw_ellipse({332, 179}, 10, {.colour = 7});
+    m.draw_line({350, 159}, {376, 159}, 11);
+    m.draw_line({376, 159}, {363, 139}, 11);
+    m.draw_line({363, 139}, {350, 159}, 11);
+    // cell 10, two balloons and the sun: the first balloon's basket hangs on two ropes, the
+    // second balloon's two ropes run down
+    m.draw_ellipse({417, 159}, 14, {.colour = 11});
+    m.draw_ellipse({450, 178}, 14, {.colour = 13});
+    m.draw_ellipse({452, 142}, 8, {.colour = 14});
+    m.plot_point(450, 141, 15);
+    m.plot_point(454, 141, 15);
+    m.plot_point(414, 175);
+    m.draw_path("c10d6r6u6l6");
+    m.draw_line({410, 167}, {414, 174}, 15);
+    m.draw_line({424, 167}, {420, 174}, 15);
+    m.draw_line({445, 187}, {443, 194}, 15);
+    m.draw_line({455, 187}, {457, 194}, 15);
+    // cell 11, a penguin facing right: body, belly, head, beak, flipper, foot and eye
+    m.draw_ellipse({78, 250}, 20, {.colour = 7, .aspect = 1.5});
+    m.draw_ellipse({86, 252}, 16, {.colour = 7, .start = 1.9, .end = 4.4, .aspect = 1.5});
+    m.draw_ellipse({80, 226}, 10, {.colour = 7});
+    m.draw_ellipse({93, 227}, 5, {.colour = 7, .aspect = 0.5});
+    m.draw_ellipse({67, 250}, 10, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
+    m.draw_ellipse({84, 271}, 6, {.colour = 6, .aspect = 0.375});
+    m.draw_ellipse({83, 224}, 1, {.colour = 11});
+    // cell 12, a butterfly: body, head with eyes, antennae, and wings with spots
+    m.draw_ellipse({168, 252}, 16, {.colour = 12, .start = 1.9, .end = 1.24, .aspect = 2.5});
+    m.draw_ellipse({168, 230}, 8, {.colour = 4});
+    m.draw_ellipse({165, 229}, 1, {.colour = 11});
+    m.draw_ellipse({171, 229}, 1, {.colour = 11});
+    m.draw_line({165, 224}, {158, 214}, 10);
+    m.draw_line({171, 224}, {178, 214}, 10);
+    m.draw_line({162, 242}, {137, 222}, 13);
+    m.draw_line({137, 222}, {139, 268}, 13);
+    m.draw_line({139, 268}, {163, 258}, 13);
+    m.draw_line({174, 242}, {199, 222}, 13);
+    m.draw_line({199, 222}, {197, 268}, 13);
+    m.draw_line({197, 268}, {173, 258}, 13);
+    m.draw_ellipse({146, 234}, 6, {.colour = 13});
+    m.draw_ellipse({147, 248}, 6, {.colour = 13});
+    m.draw_ellipse({148, 261}, 6, {.colour = 13});
+    m.draw_ellipse({190, 234}, 6, {.colour = 13});
+    m.draw_ellipse({189, 248}, 6, {.colour = 13});
+    m.draw_ellipse({188, 261}, 6, {.colour = 13});
+    // cell 13, the steam locomotive: wheels, the boiler's round front, boiler and cab with its
+    // window, and the funnel
+    m.draw_ellipse({242, 256}, 6, {.colour = 6});
+    m.draw_ellipse({267, 256}, 8, {.colour = 6});
+    m.draw_ellipse({232, 244}, 8, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    m.draw_path("c7bu6r30u14r22d26l52bu20br34r8d8l8u8");
+    m.draw_line({238, 238}, {236, 226}, 7);
+    m.draw_line({236, 226}, {246, 226}, 7);
+    m.draw_line({246, 226}, {244, 238}, 7);
+    // cell 14, a heart between four dots
+    m.draw_ellipse({335, 237}, 11, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({350, 237}, 11, {.colour = 12, .end = 2.32});
+    m.draw_line({324, 237}, {342, 261}, 12);
+    m.draw_line({361, 237}, {342, 261}, 12);
+    m.draw_ellipse({318, 220}, 4, {.colour = 10});
+    m.draw_ellipse({318, 264}, 4, {.colour = 10});
+    m.draw_ellipse({366, 220}, 4, {.colour = 10});
+    m.draw_ellipse({366, 264}, 4, {.colour = 10});
+    // cell 15, rings about four centres, the outer arc of each facing the cell's middle row and
+    // stopping at the cell's sides
+    m.draw_ellipse({413, 225}, 8, {.colour = 7});
+    m.draw_ellipse({413, 225}, 16, {.colour = 7});
+    m.draw_ellipse({413, 225}, 24, {.colour = 7, .start = 4.04});
+    m.draw_ellipse({450, 225}, 8, {.colour = 7});
+    m.draw_ellipse({450, 225}, 16, {.colour = 7});
+    m.draw_ellipse({450, 225}, 24, {.colour = 7, .start = 3.1416, .end = 5.5});
+    m.draw_ellipse({413, 263}, 8, {.colour = 7});
+    m.draw_ellipse({413, 263}, 16, {.colour = 7});
+    m.draw_ellipse({413, 263}, 24, {.colour = 7, .end = 2.25});
+    m.draw_ellipse({450, 263}, 8, {.colour = 7});
+    m.draw_ellipse({450, 263}, 16, {.colour = 7});
+    m.draw_ellipse({450, 263}, 24, {.colour = 7, .start = 0.79, .end = 3.1416});
+}
+
 } // namespace
 
 void draw_page_two_thumbnails(Machine& machine) {
@@ -195,7 +278,7 @@ void draw_page_two_thumbnails(Machine& machine) {
     draw_figure_thumbnail(machine);
     draw_beach_thumbnail(machine);
     draw_traffic_thumbnail(machine);
-    draw_page_two_thumbnails_9_to_15(machine);
+    draw_cells_9_to_15(machine);
 }
 
 } // namespace pip

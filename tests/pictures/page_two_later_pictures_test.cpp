@@ -1,6 +1,5 @@
 // Page two's pictures 9 to 15 and the thumbnails of cells 9 to 15.
 #include "host/headless/gallery.h"
-#include "pictures/page_two_late.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -49,24 +48,21 @@ struct Screen {
 
 struct Picture {
     int number;
-    void (*draw)(Machine&);
 };
 
-constexpr Picture pictures[] = {
-    {9, draw_page_two_picture_9},   {10, draw_page_two_picture_10}, {11, draw_page_two_picture_11},
-    {12, draw_page_two_picture_12}, {13, draw_page_two_picture_13}, {14, draw_page_two_picture_14},
-    {15, draw_page_two_picture_15},
-};
+constexpr Picture pictures[] = {{9}, {10}, {11}, {12}, {13}, {14}, {15}};
 
 TEST(PageTwoLatePictures, TheDispatchDrawsEachOfTheseNumbersAndNothingForOthers) {
+    std::vector<std::unique_ptr<Page>> drawn;
     for (const Picture& p : pictures) {
         SCOPED_TRACE(testing::Message() << "picture " << p.number);
-        Screen direct;
-        p.draw(direct.m);
-        Screen dispatched;
-        dispatched.draw(p.number);
-        EXPECT_FALSE(direct.changed().empty());
-        EXPECT_TRUE(dispatched.page() == direct.page());
+        Screen s;
+        s.draw(p.number);
+        EXPECT_FALSE(s.changed().empty());
+        for (const auto& other : drawn) {
+            EXPECT_FALSE(*other == s.page()) << "the same drawing as another number";
+        }
+        drawn.push_back(std::make_unique<Page>(s.page()));
     }
     for (const int number : {-1, 0, 16}) {
         Screen s;
@@ -79,7 +75,7 @@ TEST(PageTwoLatePictures, OnlyOutlinesInsideTheFrameWhateverTheDrawingStateBefor
     for (const Picture& p : pictures) {
         SCOPED_TRACE(testing::Message() << "picture " << p.number);
         Screen s;
-        p.draw(s.m);
+        s.draw(p.number);
         for (const Point q : s.changed()) {
             ASSERT_EQ(pixel_of(s.page(), q.x, q.y), 7) << "at " << q.x << "," << q.y;
         }
@@ -89,7 +85,7 @@ TEST(PageTwoLatePictures, OnlyOutlinesInsideTheFrameWhateverTheDrawingStateBefor
         const auto first = std::make_unique<Page>(s.page());
         clear_drawing_area(s.m);
         s.m.set_colours(13);
-        p.draw(s.m);
+        s.draw(p.number);
         EXPECT_TRUE(s.page() == *first);
     }
 }
@@ -174,7 +170,7 @@ struct Chooser : Screen {
         draw_chooser_frames(m);
         m.set_colours(foreground);
         keep();
-        draw_page_two_thumbnails_9_to_15(m);
+        draw_page_two_thumbnails(m);
     }
 };
 
@@ -182,6 +178,9 @@ TEST(PageTwoLateThumbnails, EachCellShowsItsColoursAndNothingLiesOutsideThePickR
     const Chooser c(11);
     std::vector<std::set<int>> drawn(std::size(pick_rectangles));
     for (const Point p : c.changed()) {
+        if (p.y <= 117 || (p.y <= 197 && p.x < 308)) {
+            continue; // cells 1 to 8
+        }
         bool inside = false;
         for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
             if (pick_rectangles[i].contains(p.x, p.y)) {
