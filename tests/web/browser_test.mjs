@@ -106,15 +106,16 @@ async function pixel(x, y) {
   return (await read_pixels(x, y, x, y))[0];
 }
 
-// The browser page's point at the centre of page pixel (x, y).
+// A point of the browser page inside page pixel (x, y). Mouse events carry whole CSS pixels, and a
+// page pixel is wider than one, so the first whole one inside it is taken.
 async function client_point(x, y) {
   const box = await page.evaluate(() => {
     const {left, top, width, height} = document.getElementById('screen').getBoundingClientRect();
     return {left, top, width, height};
   });
   return {
-    x: box.left + (x + 0.5) * box.width / page_width,
-    y: box.top + (y + 0.5) * box.height / page_height,
+    x: Math.ceil(box.left + x * box.width / page_width),
+    y: Math.ceil(box.top + y * box.height / page_height),
   };
 }
 

@@ -208,6 +208,11 @@ void WebHost::input() {
     pip_page_wake();
 }
 
+void WebHost::layout_changed() {
+    layout_due_ = true;
+    pip_page_wake();
+}
+
 void WebHost::update_layout() {
     std::array<double, 5> stage{};
     pip_page_stage(stage.data());
@@ -226,7 +231,12 @@ void WebHost::update_layout() {
 }
 
 void WebHost::move_pointer_to(double client_x, double client_y) {
-    pointer_ = clamped(page_pixel(view_, {client_x, client_y}));
+    const PagePixel moved = clamped(page_pixel(view_, {client_x, client_y}));
+    if (pointer_visible_ && moved != pointer_) {
+        // The drawn pointer follows the mouse at once, however long the machine would sleep.
+        pip_page_wake();
+    }
+    pointer_ = moved;
 }
 
 PagePixel WebHost::clamped(PagePixel pixel) const {
@@ -330,7 +340,7 @@ void WebHost::present_if_due(const Display& display) {
         return;
     }
     present(display, now);
-    next_frame_s_ = now + frame_interval_s * 0.9;
+    next_frame_s_ = now + frame_interval_s;
 }
 
 void WebHost::present(const Display& display, double now_s) {

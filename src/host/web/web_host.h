@@ -57,7 +57,7 @@ class WebHost final : public Host {
     [[noreturn]] void program_ended(const Display& display) override;
 
     // The page's event callbacks call these.
-    void layout_changed() { layout_due_ = true; }
+    void layout_changed();
     void move_pointer_to(double client_x, double client_y);
     void press_buttons(int bits);
     void release_buttons(int bits);
