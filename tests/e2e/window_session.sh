@@ -119,10 +119,11 @@ wait_for_colour() {
     fail "timed out waiting for $what"
 }
 
-# Past the title: waits for its prompt, presses Enter, waits for the chooser's countdown label.
+# Past the title: waits for its prompt, presses Enter, and waits for the white outline of the
+# first crayon, the last thing start-up draws before the chooser loop takes clicks.
 pass_title() {
     wait_for_colour 240 312 440 319 55FFFF "the title's prompt"
     point_at 320 175
     xdotool key Return
-    wait_for_colour 552 312 607 319 FF55FF "the chooser's countdown label"
+    wait_for_colour 516 66 516 74 FFFFFF "the chooser (the first crayon's white outline)"
 }
