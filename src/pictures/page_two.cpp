@@ -402,6 +402,7 @@ void draw_lake(Machine& m) {
 // A farm: the barn with hay in its loft, the cupola and the silo, the smiling sun and rolling
 // hills.
 void draw_farm(Machine& m) {
+    // 60 lines, 3 circles, 15 arcs
     // the smiling sun in the corner, its rays reaching the sides
     m.draw_ellipse({58, 62}, 30, {.colour = 7});
     m.draw_ellipse(m.from_pen(-11, -7), 5, {.colour = 7});
@@ -482,6 +483,8 @@ void draw_farm(Machine& m) {
     m.draw_ellipse({390, 165}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
     m.draw_ellipse({390, 190}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
     m.draw_ellipse({390, 215}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
+    // a haystack on the ground beside the silo
+    m.draw_ellipse({455, 244}, 28, {.colour = 7, .start = 0, .end = 3.15});
     // the rolling hills, the nearer ones first
     m.draw_ellipse({100, 324}, 90, {.colour = 7, .start = 0.64, .end = 2.5, .aspect = 0.5});
     m.draw_ellipse({261, 318}, 90, {.colour = 7, .start = 0.48, .end = 2.67, .aspect = 0.5});

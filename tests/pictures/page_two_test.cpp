@@ -111,9 +111,9 @@ const std::vector<PictureCase>& pictures() {
           {200, 252},
           {72, 212},
           {470, 235}}},
-        // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel
+        // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the haystack
         {5,
-         43,
+         44,
          40,
          {{300, 40},
           {58, 70},
@@ -123,7 +123,8 @@ const std::vector<PictureCase>& pictures() {
           {390, 230},
           {60, 290},
           {450, 250},
-          {235, 230}}},
+          {235, 230},
+          {455, 235}}},
         // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
         // cheek
         {6,
