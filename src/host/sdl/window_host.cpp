@@ -306,6 +306,8 @@ void WindowHost::wait_until(double target_s, const Display& display) {
         const double now = elapsed_s();
         double wait_s = target_s - now;
         if (wait_s < shortest_wait_s) {
+            // A slow present can use up the whole wait; the desktop's events still come in.
+            pump_events();
             return;
         }
         if (display.mode == ScreenMode::text) {
