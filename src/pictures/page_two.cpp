@@ -184,6 +184,7 @@ void draw_computer(Machine& m) {
 
 // A rabbit peeking out between tall leaves, with flowers on curved stalks at both sides.
 void draw_rabbit(Machine& m) {
+    // 51 lines, 6 circles, 63 arcs, 2 plug points
     // the leaves in front of the rabbit: the middle one
     m.draw_ellipse({288, 235}, 86, {.colour = 7, .start = 2.39, .end = 3.95, .aspect = 2});
     m.draw_ellipse({233, 239}, 76, {.colour = 7, .start = 5.41, .end = 0.96, .aspect = 2});
@@ -241,6 +242,20 @@ void draw_rabbit(Machine& m) {
     m.draw_line({339, 274}, {352, 154}, 7);
     m.draw_line({129, 283}, {112, 212}, 7);
     m.draw_line({386, 282}, {405, 206}, 7);
+    // side veins on the two tall leaves
+    m.draw_line({172, 250}, {161, 244}, 7);
+    m.draw_line({169, 220}, {177, 208}, 7);
+    m.draw_line({166, 190}, {155, 184}, 7);
+    m.draw_line({342, 250}, {353, 244}, 7);
+    m.draw_line({345, 220}, {337, 208}, 7);
+    m.draw_line({348, 190}, {359, 184}, 7);
+    // the sun peeping in from the top and its rays
+    m.draw_ellipse({386, 28}, 24, {.colour = 7, .start = 3.2, .end = 6.2});
+    m.draw_line({363, 40}, {355, 44}, 7);
+    m.draw_line({373, 46}, {368, 53}, 7);
+    m.draw_line({386, 48}, {386, 56}, 7);
+    m.draw_line({399, 46}, {404, 53}, 7);
+    m.draw_line({409, 40}, {417, 44}, 7);
     // the flower on the left: its middle, its petals, its stalk and its buds
     m.draw_ellipse({64, 76}, 11, {.colour = 7});
     m.draw_ellipse(m.from_pen(22, 0), 12, {.colour = 7, .start = 3.24, .end = 3.05});

@@ -86,9 +86,10 @@ const std::vector<PictureCase>& pictures() {
           {380, 218},
           {322, 172},
           {166, 162}}},
-        // sky, head, an ear, its inside, an eye, a front leaf, a tall leaf, a flower's middle
+        // sky, head, an ear, its inside, an eye, a front leaf, a tall leaf, a flower's middle, the
+        // sun
         {3,
-         44,
+         45,
          30,
          {{30, 200},
           {256, 120},
@@ -97,7 +98,8 @@ const std::vector<PictureCase>& pictures() {
           {230, 130},
           {250, 260},
           {160, 150},
-          {64, 76}}},
+          {64, 76},
+          {386, 36}}},
         // sky, mountains, sun, ground by the tree, river, jetty deck, tree crown, a wall log; the
         // log ends and the strips between logs are meant to be thin
         {4,
