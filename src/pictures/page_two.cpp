@@ -827,16 +827,9 @@ void draw_beach(Machine& m) {
 // Traffic: a lorry and a van on the road before a domed building, an airliner, a helicopter and two
 // clouds.
 void draw_traffic(Machine& m) {
-    // the road from side to side and the lane markings
+    // 80 lines, 11 circles, 10 arcs
+    // the road from side to side
     m.draw_line({14, 264}, {498, 264}, 7);
-    m.draw_line({30, 282}, {60, 282}, 7);
-    m.draw_line({90, 282}, {120, 282}, 7);
-    m.draw_line({150, 282}, {180, 282}, 7);
-    m.draw_line({210, 282}, {240, 282}, 7);
-    m.draw_line({270, 282}, {300, 282}, 7);
-    m.draw_line({330, 282}, {360, 282}, 7);
-    m.draw_line({390, 282}, {420, 282}, 7);
-    m.draw_line({450, 282}, {480, 282}, 7);
     // the lorry: its wheels and hubs, its load box and its cab
     m.draw_ellipse({58, 254}, 14, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
@@ -846,16 +839,14 @@ void draw_traffic(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
     m.draw_line({20, 246}, {51, 246}, 7);
     m.draw_line({65, 246}, {83, 246}, 7);
-    m.draw_line({97, 246}, {160, 246}, 7);
-    m.draw_line({160, 246}, {179, 246}, 7);
+    m.draw_line({97, 246}, {179, 246}, 7);
     m.draw_line({193, 246}, {212, 246}, 7);
     m.draw_line({20, 246}, {20, 176}, 7);
     m.draw_line({20, 176}, {158, 176}, 7);
     m.draw_line({158, 176}, {158, 246}, 7);
     m.draw_line({160, 246}, {160, 194}, 7);
     m.draw_line({160, 194}, {192, 194}, 7);
-    m.draw_line({192, 194}, {208, 216}, 7);
-    m.draw_line({208, 216}, {212, 218}, 7);
+    m.draw_line({192, 194}, {212, 218}, 7);
     m.draw_line({212, 218}, {212, 246}, 7);
     m.draw_line({166, 200}, {188, 200}, 7);
     m.draw_line({188, 200}, {200, 216}, 7);
@@ -891,16 +882,13 @@ void draw_traffic(Machine& m) {
     m.draw_line({216, 264}, {216, 252}, 7);
     m.draw_line({216, 252}, {318, 252}, 7);
     m.draw_line({318, 252}, {318, 264}, 7);
-    m.draw_line({224, 252}, {224, 240}, 7);
-    m.draw_line({224, 240}, {310, 240}, 7);
-    m.draw_line({310, 240}, {310, 252}, 7);
-    m.draw_line({232, 240}, {232, 164}, 7);
+    m.draw_line({232, 252}, {232, 164}, 7);
     m.draw_line({232, 164}, {302, 164}, 7);
-    m.draw_line({302, 164}, {302, 240}, 7);
-    m.draw_line({244, 172}, {244, 240}, 7);
-    m.draw_line({258, 172}, {258, 240}, 7);
-    m.draw_line({276, 172}, {276, 240}, 7);
-    m.draw_line({290, 172}, {290, 240}, 7);
+    m.draw_line({302, 164}, {302, 252}, 7);
+    m.draw_line({244, 172}, {244, 252}, 7);
+    m.draw_line({258, 172}, {258, 252}, 7);
+    m.draw_line({276, 172}, {276, 252}, 7);
+    m.draw_line({290, 172}, {290, 252}, 7);
     m.draw_line({232, 172}, {302, 172}, 7);
     m.draw_ellipse({267, 164}, 32, {.colour = 7, .start = 0, .end = 3.15});
     m.draw_line({267, 141}, {267, 112}, 7);
@@ -921,7 +909,6 @@ void draw_traffic(Machine& m) {
     m.draw_line({116, 50}, {108, 50}, 7);
     m.draw_line({108, 50}, {114, 62}, 7);
     m.draw_line({90, 66}, {90, 70}, 7);
-    m.draw_line({102, 66}, {102, 70}, 7);
     m.draw_line({150, 66}, {150, 70}, 7);
     m.draw_line({162, 66}, {162, 70}, 7);
     m.draw_line({174, 66}, {174, 70}, 7);

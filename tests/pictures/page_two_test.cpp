@@ -158,7 +158,7 @@ const std::vector<PictureCase>& pictures() {
           {440, 250}}},
         // sky, road, lorry box, van, building, dome, airliner, helicopter, a cloud
         {8,
-         46,
+         45,
          40,
          {{200, 40},
           {250, 280},
