@@ -511,6 +511,7 @@ void draw_farm(Machine& m) {
 // A grinning cartoon figure standing on the floor: big oval head, tufted hair, bow tie, belt and
 // large shoes.
 void draw_grinning_figure(Machine& m) {
+    // 96 lines, 13 circles, 26 arcs, 1 plug point
     // the floor from side to side
     m.draw_line({14, 283}, {498, 283}, 7);
     // the head and the ears
@@ -634,6 +635,37 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({394, 283}, {384, 298}, 7);
     m.draw_line({434, 283}, {424, 298}, 7);
     m.draw_line({474, 283}, {464, 298}, 7);
+    // the window on the wall, its crossbars and its sill
+    m.draw_line({40, 60}, {140, 60}, 7);
+    m.draw_line({140, 60}, {140, 150}, 7);
+    m.draw_line({40, 150}, {40, 60}, 7);
+    m.draw_line({34, 150}, {146, 150}, 7);
+    m.draw_line({90, 60}, {90, 150}, 7);
+    m.draw_line({40, 105}, {140, 105}, 7);
+    m.draw_line({34, 150}, {34, 157}, 7);
+    m.draw_line({34, 157}, {146, 157}, 7);
+    m.draw_line({146, 157}, {146, 150}, 7);
+    // the painting on the wall: its cord, its frame, two hills and a sun in the corner
+    m.draw_line({422, 42}, {392, 60}, 7);
+    m.draw_line({422, 42}, {452, 60}, 7);
+    m.draw_line({372, 60}, {472, 60}, 7);
+    m.draw_line({472, 60}, {472, 130}, 7);
+    m.draw_line({472, 130}, {372, 130}, 7);
+    m.draw_line({372, 130}, {372, 60}, 7);
+    m.draw_line({380, 68}, {464, 68}, 7);
+    m.draw_line({464, 68}, {464, 122}, 7);
+    m.draw_line({464, 122}, {380, 122}, 7);
+    m.draw_line({380, 122}, {380, 68}, 7);
+    m.draw_ellipse({405, 122}, 25, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_ellipse({440, 122}, 24, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_ellipse({464, 68}, 12, {.colour = 7, .start = 3.2, .end = 4.75});
+    // a balloon held in the left hand: the balloon, its knot and its string
+    m.draw_ellipse({90, 190}, 26, {.colour = 7, .start = 4.85, .end = 4.57, .aspect = 1.3});
+    m.draw_line({87, 215}, {90, 221}, 7);
+    m.draw_line({93, 215}, {90, 221}, 7);
+    m.draw_line({90, 221}, {127, 239}, 7);
+    // the mouse hole at the foot of the wall
+    m.draw_ellipse({450, 283}, 16, {.colour = 7, .start = 0, .end = 3.15});
 }
 
 // A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across

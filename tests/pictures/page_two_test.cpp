@@ -128,9 +128,9 @@ const std::vector<PictureCase>& pictures() {
           {235, 230},
           {455, 235}}},
         // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
-        // cheek
+        // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole
         {6,
-         64,
+         78,
          30,
          {{30, 40},
           {256, 80},
@@ -142,7 +142,12 @@ const std::vector<PictureCase>& pictures() {
           {139, 252},
           {100, 290},
           {250, 129},
-          {202, 110}}},
+          {202, 110},
+          {65, 80},
+          {420, 80},
+          {400, 115},
+          {90, 190},
+          {450, 278}}},
         // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail
         {7,
          41,
