@@ -671,18 +671,17 @@ void draw_grinning_figure(Machine& m) {
 // A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across
 // the water, the sun.
 void draw_beach(Machine& m) {
-    // the sun and its rays
+    // 107 lines, 4 circles, 12 arcs
+    // the sun and its eight rays
     m.draw_ellipse({440, 66}, 22, {.colour = 7});
-    m.draw_line({466, 60}, {476, 58}, 7);
-    m.draw_line({456, 50}, {463, 44}, 7);
-    m.draw_line({440, 46}, {441, 38}, 7);
-    m.draw_line({424, 50}, {418, 43}, 7);
-    m.draw_line({414, 60}, {404, 57}, 7);
-    m.draw_line({414, 72}, {404, 74}, 7);
-    m.draw_line({424, 82}, {417, 88}, 7);
-    m.draw_line({440, 86}, {439, 94}, 7);
-    m.draw_line({456, 82}, {462, 89}, 7);
-    m.draw_line({466, 72}, {476, 75}, 7);
+    m.draw_line({466, 66}, {478, 66}, 7);
+    m.draw_line({458, 51}, {466, 45}, 7);
+    m.draw_line({440, 45}, {440, 35}, 7);
+    m.draw_line({422, 51}, {414, 45}, 7);
+    m.draw_line({414, 66}, {402, 66}, 7);
+    m.draw_line({422, 81}, {414, 87}, 7);
+    m.draw_line({440, 87}, {440, 97}, 7);
+    m.draw_line({458, 81}, {466, 87}, 7);
     // the far shore from the left side, and the far edge of the sea from side to side
     m.draw_line({14, 112}, {150, 112}, 7);
     m.draw_line({150, 112}, {178, 140}, 7);
@@ -694,7 +693,6 @@ void draw_beach(Machine& m) {
     m.draw_line({63, 80}, {88, 80}, 7);
     m.draw_line({58, 62}, {92, 62}, 7);
     m.draw_line({62, 62}, {62, 48}, 7);
-    m.draw_line({62, 48}, {88, 48}, 7);
     m.draw_line({88, 48}, {88, 62}, 7);
     m.draw_line({58, 48}, {75, 36}, 7);
     m.draw_line({75, 36}, {92, 48}, 7);
@@ -716,70 +714,38 @@ void draw_beach(Machine& m) {
     m.draw_line({145, 103}, {137, 103}, 7);
     m.draw_line({137, 103}, {137, 95}, 7);
     // the water's edge from side to side, behind the child and the castle
-    m.draw_line({14, 200}, {60, 196}, 7);
-    m.draw_line({60, 196}, {110, 202}, 7);
-    m.draw_line({110, 202}, {160, 196}, 7);
-    m.draw_line({160, 196}, {161, 196}, 7);
-    m.draw_line({189, 200}, {210, 203}, 7);
-    m.draw_line({210, 203}, {260, 197}, 7);
-    m.draw_line({260, 197}, {267, 198}, 7);
-    m.draw_line({295, 201}, {310, 203}, 7);
-    m.draw_line({310, 203}, {317, 202}, 7);
-    m.draw_line({347, 198}, {360, 196}, 7);
-    m.draw_line({360, 196}, {369, 197}, 7);
-    m.draw_line({397, 200}, {410, 202}, 7);
-    m.draw_line({410, 202}, {460, 197}, 7);
-    m.draw_line({460, 197}, {498, 201}, 7);
-    // the sandcastle: its outline with the towers and the battlements
+    m.draw_line({14, 200}, {161, 196}, 7);
+    m.draw_line({189, 200}, {267, 198}, 7);
+    m.draw_line({295, 201}, {317, 202}, 7);
+    m.draw_line({347, 198}, {369, 197}, 7);
+    m.draw_line({397, 200}, {498, 201}, 7);
+    // the sandcastle: two towers and the keep, each with one gap in its battlement, and the walls
+    // between them
     m.draw_line({266, 268}, {266, 184}, 7);
-    m.draw_line({266, 184}, {272, 184}, 7);
-    m.draw_line({272, 184}, {272, 192}, 7);
-    m.draw_line({272, 192}, {278, 192}, 7);
-    m.draw_line({278, 192}, {278, 184}, 7);
-    m.draw_line({278, 184}, {284, 184}, 7);
-    m.draw_line({284, 184}, {284, 192}, 7);
-    m.draw_line({284, 192}, {290, 192}, 7);
-    m.draw_line({290, 192}, {290, 184}, 7);
-    m.draw_line({290, 184}, {296, 184}, 7);
-    m.draw_line({296, 184}, {296, 222}, 7);
-    m.draw_line({296, 222}, {302, 222}, 7);
-    m.draw_line({302, 222}, {302, 214}, 7);
-    m.draw_line({302, 214}, {310, 214}, 7);
-    m.draw_line({310, 214}, {310, 222}, 7);
-    m.draw_line({310, 222}, {316, 222}, 7);
-    m.draw_line({316, 222}, {316, 168}, 7);
-    m.draw_line({316, 168}, {322, 168}, 7);
-    m.draw_line({322, 168}, {322, 176}, 7);
-    m.draw_line({322, 176}, {329, 176}, 7);
-    m.draw_line({329, 176}, {329, 168}, 7);
-    m.draw_line({329, 168}, {335, 168}, 7);
-    m.draw_line({335, 168}, {335, 176}, 7);
-    m.draw_line({335, 176}, {342, 176}, 7);
-    m.draw_line({342, 176}, {342, 168}, 7);
-    m.draw_line({342, 168}, {348, 168}, 7);
-    m.draw_line({348, 168}, {348, 222}, 7);
-    m.draw_line({348, 222}, {354, 222}, 7);
-    m.draw_line({354, 222}, {354, 214}, 7);
-    m.draw_line({354, 214}, {362, 214}, 7);
-    m.draw_line({362, 214}, {362, 222}, 7);
-    m.draw_line({362, 222}, {368, 222}, 7);
-    m.draw_line({368, 222}, {368, 184}, 7);
-    m.draw_line({368, 184}, {374, 184}, 7);
-    m.draw_line({374, 184}, {374, 192}, 7);
-    m.draw_line({374, 192}, {380, 192}, 7);
-    m.draw_line({380, 192}, {380, 184}, 7);
-    m.draw_line({380, 184}, {386, 184}, 7);
-    m.draw_line({386, 184}, {386, 192}, 7);
-    m.draw_line({386, 192}, {392, 192}, 7);
-    m.draw_line({392, 192}, {392, 184}, 7);
-    m.draw_line({392, 184}, {398, 184}, 7);
+    m.draw_line({266, 184}, {276, 184}, 7);
+    m.draw_line({276, 184}, {276, 192}, 7);
+    m.draw_line({276, 192}, {286, 192}, 7);
+    m.draw_line({286, 192}, {286, 184}, 7);
+    m.draw_line({286, 184}, {296, 184}, 7);
+    m.draw_line({296, 184}, {296, 268}, 7);
+    m.draw_line({296, 222}, {316, 222}, 7);
+    m.draw_line({316, 268}, {316, 168}, 7);
+    m.draw_line({316, 168}, {327, 168}, 7);
+    m.draw_line({327, 168}, {327, 176}, 7);
+    m.draw_line({327, 176}, {337, 176}, 7);
+    m.draw_line({337, 176}, {337, 168}, 7);
+    m.draw_line({337, 168}, {348, 168}, 7);
+    m.draw_line({348, 168}, {348, 268}, 7);
+    m.draw_line({348, 222}, {368, 222}, 7);
+    m.draw_line({368, 268}, {368, 184}, 7);
+    m.draw_line({368, 184}, {378, 184}, 7);
+    m.draw_line({378, 184}, {378, 192}, 7);
+    m.draw_line({378, 192}, {388, 192}, 7);
+    m.draw_line({388, 192}, {388, 184}, 7);
+    m.draw_line({388, 184}, {398, 184}, 7);
     m.draw_line({398, 184}, {398, 268}, 7);
     m.draw_line({398, 268}, {266, 268}, 7);
-    // the towers' inner sides, the gate and two windows
-    m.draw_line({296, 222}, {296, 268}, 7);
-    m.draw_line({316, 222}, {316, 268}, 7);
-    m.draw_line({348, 222}, {348, 268}, 7);
-    m.draw_line({368, 222}, {368, 268}, 7);
+    // the gate and two windows
     m.draw_line({324, 268}, {324, 248}, 7);
     m.draw_line({340, 268}, {340, 248}, 7);
     m.draw_ellipse({332, 248}, 8, {.colour = 7, .start = 0, .end = 3.15});
@@ -809,20 +775,15 @@ void draw_beach(Machine& m) {
     m.draw_line({194, 244}, {196, 210}, 7);
     m.draw_line({196, 210}, {187, 203}, 7);
     m.draw_line({158, 244}, {158, 258}, 7);
-    m.draw_line({158, 258}, {174, 258}, 7);
-    m.draw_line({174, 258}, {176, 251}, 7);
-    m.draw_line({176, 251}, {178, 258}, 7);
-    m.draw_line({178, 258}, {194, 258}, 7);
+    m.draw_line({158, 258}, {194, 258}, 7);
     m.draw_line({194, 258}, {194, 244}, 7);
     m.draw_line({162, 258}, {162, 282}, 7);
-    m.draw_line({162, 282}, {152, 284}, 7);
-    m.draw_line({152, 284}, {152, 287}, 7);
-    m.draw_line({152, 287}, {171, 287}, 7);
+    m.draw_line({162, 282}, {151, 287}, 7);
+    m.draw_line({151, 287}, {171, 287}, 7);
     m.draw_line({171, 287}, {171, 258}, 7);
     m.draw_line({181, 258}, {181, 287}, 7);
-    m.draw_line({181, 287}, {200, 287}, 7);
-    m.draw_line({200, 287}, {200, 284}, 7);
-    m.draw_line({200, 284}, {190, 282}, 7);
+    m.draw_line({181, 287}, {201, 287}, 7);
+    m.draw_line({201, 287}, {190, 282}, 7);
     m.draw_line({190, 282}, {190, 258}, 7);
     // the arms, one hand on the spade
     m.draw_line({196, 212}, {214, 226}, 7);
@@ -844,16 +805,11 @@ void draw_beach(Machine& m) {
     m.draw_line({462, 232}, {456, 268}, 7);
     m.draw_ellipse({440, 268}, 16, {.colour = 7, .start = 3.14, .aspect = 0.3});
     m.draw_ellipse({440, 232}, 22, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.9});
-    // waves on the sea and two gulls
+    // waves on the sea
     m.draw_ellipse({220, 156}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
     m.draw_ellipse({300, 166}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
-    m.draw_ellipse({400, 154}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
-    m.draw_ellipse({460, 176}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
+    m.draw_ellipse({420, 160}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
     m.draw_ellipse({90, 170}, 9, {.colour = 7, .start = 0.4, .end = 2.75, .aspect = 0.5});
-    m.draw_line({240, 57}, {250, 63}, 7);
-    m.draw_line({250, 63}, {260, 57}, 7);
-    m.draw_line({280, 73}, {290, 79}, 7);
-    m.draw_line({290, 79}, {300, 73}, 7);
 }
 
 // Traffic: a lorry and a van on the road before a domed building, an airliner, a helicopter and two
