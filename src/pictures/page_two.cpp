@@ -48,10 +48,13 @@ void draw_cloud(Machine& m, Point first) {
     m.draw_ellipse(m.from_pen(20, 1), 15, {.colour = 7, .start = 5.61, .end = 2.32, .aspect = 0.5});
 }
 
-// A cat lying on a rock with its head raised, the sun in the corner, pebbles, bushes and grass.
+// A cat lying on a rock with its head raised, the sun in the corner, a butterfly, pebbles, bushes
+// and grass.
 void draw_cat_on_rock(Machine& m) {
-    // the sun in the corner and its three rays
+    // 186 lines, 13 circles, 56 arcs, 1 plug point
+    // the sun in the corner, its smile and its three rays
     m.draw_ellipse({454, 51}, 50, {.colour = 7, .start = 2.5, .end = 5.8});
+    m.draw_ellipse(m.from_pen(4, 5), 18, {.colour = 7, .start = 3.7, .end = 5.7});
     m.draw_line({405, 52}, {376, 64}, 7);
     m.draw_line({376, 64}, {377, 67}, 7);
     m.draw_line({377, 67}, {411, 68}, 7);
@@ -64,6 +67,15 @@ void draw_cat_on_rock(Machine& m) {
     // two clouds
     draw_cloud(m, {72, 56});
     draw_cloud(m, {300, 50});
+    draw_cloud(m, {186, 48});
+    // a butterfly: its body, its feelers and its wings
+    m.draw_line({340, 88}, {340, 115}, 7);
+    m.draw_line({340, 88}, {335, 81}, 7);
+    m.draw_line({340, 88}, {345, 81}, 7);
+    m.draw_ellipse({333, 95}, 7, {.colour = 7, .start = 0.3, .end = 5.9, .aspect = 1});
+    m.draw_ellipse(m.from_pen(14, 0), 7, {.colour = 7, .start = 3.44, .end = 2.84, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-12, 14), 5, {.colour = 7, .start = 0.3, .end = 5.9, .aspect = 1});
+    m.draw_ellipse(m.from_pen(10, 0), 5, {.colour = 7, .start = 3.44, .end = 2.84, .aspect = 1});
     // the ground from side to side
     m.draw_line({14, 240}, {498, 240}, 7);
     // the rock and its cracks
@@ -74,8 +86,18 @@ void draw_cat_on_rock(Machine& m) {
     m.draw_line({204, 224}, {211, 212}, 7);
     m.draw_line({211, 212}, {207, 204}, 7);
     m.plot_point(207, 203, 7);
-    // the head, the ears and the inside of the ears
+    m.draw_line({376, 240}, {380, 228}, 7);
+    m.draw_line({380, 228}, {375, 218}, 7);
+    // the head, the eyes and their slit pupils, the stripes on the forehead
     m.draw_ellipse({182, 114}, 42, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-16, -6), 11, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7, .aspect = 2});
+    m.draw_ellipse(m.from_pen(32, 0), 11, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7, .aspect = 2});
+    m.draw_ellipse(m.from_pen(-26, -18), 6, {.colour = 7, .start = 5.6, .end = 0.7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(8, 0), 6, {.colour = 7, .start = 5.6, .end = 0.7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(8, 0), 6, {.colour = 7, .start = 5.6, .end = 0.7, .aspect = 1});
+    // the ears and the inside of the ears
     m.draw_line({166, 85}, {146, 74}, 7);
     m.draw_line({146, 74}, {148, 95}, 7);
     m.draw_line({162, 87}, {150, 81}, 7);
@@ -84,11 +106,6 @@ void draw_cat_on_rock(Machine& m) {
     m.draw_line({218, 74}, {198, 85}, 7);
     m.draw_line({213, 93}, {214, 81}, 7);
     m.draw_line({214, 81}, {202, 87}, 7);
-    // the eyes and their slit pupils
-    m.draw_ellipse({166, 108}, 11, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7, .aspect = 2});
-    m.draw_ellipse(m.from_pen(32, 0), 11, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7, .aspect = 2});
     // the nose, the mouth and the whiskers
     m.draw_line({175, 119}, {189, 119}, 7);
     m.draw_line({189, 119}, {182, 126}, 7);
@@ -104,19 +121,20 @@ void draw_cat_on_rock(Machine& m) {
     m.draw_line({196, 128}, {232, 125}, 7);
     // the body and the chest
     m.draw_ellipse({264, 172}, 104, {.colour = 7, .start = 5.76, .end = 2.13, .aspect = 0.4});
-    m.draw_ellipse({264, 172}, 104, {.colour = 7, .start = 2.41, .end = 3.07, .aspect = 0.4});
+    m.draw_ellipse(m.from_pen(0, 0), 104, {.colour = 7, .start = 2.41, .end = 3.07, .aspect = 0.4});
     // stripes on the back
-    m.draw_ellipse({236, 150}, 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
-    m.draw_ellipse({258, 150}, 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
-    m.draw_ellipse({280, 150}, 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
-    m.draw_ellipse({302, 150}, 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-28, -22), 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
+    m.draw_ellipse(m.from_pen(22, 0), 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
+    m.draw_ellipse(m.from_pen(22, 0), 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
+    m.draw_ellipse(m.from_pen(22, 0), 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
+    m.draw_ellipse(m.from_pen(22, 0), 16, {.colour = 7, .start = 2.2, .end = 3.1, .aspect = 1});
     // the front paw and its toes
     m.draw_ellipse({146, 176}, 28, {.colour = 7, .start = 6.18, .end = 4.54, .aspect = 0.34});
     m.draw_line({126, 170}, {127, 175}, 7);
     m.draw_line({134, 168}, {135, 173}, 7);
     // the tail wrapped along the rock, its tip rounded
     m.draw_ellipse({244, 236}, 170, {.colour = 7, .start = 0.75, .end = 1.28, .aspect = 0.49});
-    m.draw_ellipse({294, 166}, 9, {.colour = 7, .start = 1.47, .end = 4.19, .aspect = 1});
+    m.draw_ellipse(m.from_pen(50, -70), 9, {.colour = 7, .start = 1.47, .end = 4.19, .aspect = 1});
     // rings round the tail
     m.draw_line({328, 183}, {325, 163}, 7);
     m.draw_line({350, 190}, {347, 170}, 7);
@@ -139,9 +157,13 @@ void draw_cat_on_rock(Machine& m) {
     draw_grass_tuft(m, {290, 268});
     draw_grass_tuft(m, {392, 264});
     draw_grass_tuft(m, {478, 264});
+    draw_grass_tuft(m, {160, 266});
+    draw_grass_tuft(m, {340, 266});
+    draw_grass_tuft(m, {440, 266});
     draw_grass_tuft(m, {112, 296});
     draw_grass_tuft(m, {250, 296});
     draw_grass_tuft(m, {394, 296});
+    draw_grass_tuft(m, {212, 296});
 }
 
 // A desktop computer: the monitor on its stand, on top of the system unit.

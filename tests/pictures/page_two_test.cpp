@@ -59,9 +59,10 @@ struct PictureCase {
 
 const std::vector<PictureCase>& pictures() {
     static const std::vector<PictureCase> cases = {
-        // sky, ground, rock, head, body, sun, tail, paw, a cloud, a bush, a pebble
+        // sky, ground, rock, head, body, sun, tail, paw, a cloud, a bush, a pebble, the middle
+        // cloud, a butterfly's wing
         {1,
-         59,
+         68,
          30,
          {{250, 40},
           {200, 262},
@@ -73,7 +74,9 @@ const std::vector<PictureCase>& pictures() {
           {140, 176},
           {72, 56},
           {44, 232},
-          {56, 284}}},
+          {56, 284},
+          {186, 48},
+          {333, 95}}},
         // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge
         {2,
          26,
