@@ -951,9 +951,12 @@ void draw_traffic(Machine& m) {
 // One penguin facing right, from the centre of its body: a scarf round its neck, a white face
 // and belly, a flipper at its back, a tuft on its head, and the marks of the snow under its feet.
 void draw_penguin(Machine& m, Point body) {
-    // the body, its top hidden behind the head, and the head
+    // 3 lines, 1 circle, 15 arcs, 3 path strings
+    // the body, its top hidden behind the head; the head over the top, then the scarf's top edge
+    // round the bottom of the head
     m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 0.898, .aspect = 1.14});
-    m.draw_ellipse(m.from_pen(6, -52), 28, {.colour = 7});
+    m.draw_ellipse(m.from_pen(6, -52), 28, {.colour = 7, .start = 5.92, .end = 3.5});
+    m.draw_ellipse(m.from_pen(0, 0), 28, {.colour = 7, .start = 3.5, .end = 5.92});
     // the scarf's lower edge, and its end hanging over the chest
     m.draw_ellipse(m.from_pen(0, 6), 32, {.colour = 7, .start = 3.362, .end = 5.703});
     m.draw_line(m.from_pen(-4, 23), m.from_pen(-10, 44), 7);
@@ -963,25 +966,28 @@ void draw_penguin(Machine& m, Point body) {
     m.draw_ellipse(m.from_pen(6, -27), 16, {.colour = 7, .start = 0.966, .end = 5.124});
     m.draw_ellipse(m.from_pen(1, -7), 4, {.colour = 7});
     m.draw_path("c7bu17bl17g3");
-    // the beak: a point on the face's edge places the pen for its upper edge, whose end runs
-    // back into the face as the line of the mouth; then its curved underside
-    const Point beak = m.from_pen(31, 23);
-    m.plot_point(beak.x, beak.y, 7);
+    // the beak: the upturn at the corner of the smile, centred where the beak meets the head,
+    // places the pen for the beak's upper edge, whose end runs back into the face as the line of
+    // the mouth; then its curved underside
+    m.draw_ellipse(m.from_pen(31, 23), 7, {.colour = 7, .start = 2.9, .end = 3.5});
     m.draw_path("c7l7bu6br6r12");
     m.draw_ellipse(m.from_pen(-11, 0), 11, {.colour = 7, .start = 4.712, .aspect = 0.5455});
     // the white belly, and the flipper at the back
     m.draw_ellipse(m.from_pen(-16, 59), 52,
                    {.colour = 7, .start = 2.545, .end = 4.221, .aspect = 1.7});
-    m.draw_ellipse(m.from_pen(-51, 0), 38,
+    // three feather marks on the belly
+    m.draw_ellipse(m.from_pen(-14, 14), 4, {.colour = 7, .start = 3.5, .end = 5.9});
+    m.draw_ellipse(m.from_pen(18, 0), 4, {.colour = 7, .start = 3.5, .end = 5.9});
+    m.draw_ellipse(m.from_pen(-9, 14), 4, {.colour = 7, .start = 3.5, .end = 5.9});
+    m.draw_ellipse(m.from_pen(-46, -28), 38,
                    {.colour = 7, .start = 5.1, .end = 1.524, .aspect = 2.6});
     // the feet, front and back, below the body
     m.draw_ellipse(m.from_pen(51, 44), 16,
                    {.colour = 7, .start = 3.463, .end = 1.227, .aspect = 0.375});
     m.draw_ellipse(m.from_pen(-33, 1), 16,
                    {.colour = 7, .start = 1.998, .end = 6.117, .aspect = 0.375});
-    // the marks in the snow under the feet, from a point that places the pen
-    const Point marks = m.from_pen(11, 15);
-    m.plot_point(marks.x, marks.y, 7);
+    // a little drift of snow, centred where the marks in the snow under the feet begin
+    m.draw_ellipse(m.from_pen(11, 15), 6, {.colour = 7, .start = 0.1, .end = 3.04, .aspect = 0.5});
     m.draw_path("c7l7bu6br6r18bd12bl16r4");
 }
 
@@ -1178,6 +1184,7 @@ void draw_balloons(Machine& m) {
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
 // oval sun in the sky.
 void draw_penguins(Machine& m) {
+    // 17 lines, 5 circles, 60 arcs, 12 path strings
     // the penguins, from the right
     draw_penguin(m, {416, 186});
     draw_penguin(m, {316, 186});
