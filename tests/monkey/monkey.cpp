@@ -261,13 +261,21 @@ class Stream {
 
     std::string take() { return std::move(text_); }
 
+    // The title's pauses take the keys typed before its prompt (at about 1.7 s); then it waits
+    // for one more, which must be a key that types something (not kp5 with Num Lock off).
     void start() {
-        line("wait " + seconds(0.0, 3.0));
-        line("key " + key()); // the title waits for a key
+        if (dice_.chance(0.3)) {
+            line("wait " + seconds(0.0, 1.5));
+            type_keys(dice_.between(1, 3));
+        }
+        line("wait " + seconds(2.0, 4.0));
+        constexpr std::array<const char*, 8> keys_that_type = {"space", "enter", "a",  "Q",
+                                                               "7",     "esc",   "up", "f1"};
+        line(std::string("key ") + keys_that_type[static_cast<std::size_t>(dice_.between(0, 7))]);
     }
 
     void scene() {
-        const std::array<int, 8> weights = {30, 22, 10, 12, 5, 8, 3, 1};
+        const std::array<int, 8> weights = {30, 22, 10, 12, 5, 8, 3, 2};
         switch (dice_.pick(weights)) {
         case 0:
             colouring();
