@@ -44,7 +44,6 @@ constexpr double frame_gate = 0.9;
 // The adapter's text blink: 16 frames on, 16 off at 60 Hz.
 constexpr double blink_half_s = 16.0 / 60.0;
 constexpr double closing_hold_s = 3.0;
-constexpr std::size_t key_queue_limit = 64;
 
 constexpr Size smallest_window{320, 240};
 
@@ -470,7 +469,7 @@ void WindowHost::move_pointer_to(OutputPoint point) {
 }
 
 PagePixel WindowHost::clamped(PagePixel pixel) const {
-    return {std::clamp(pixel.x, min_x_, max_x_), std::clamp(pixel.y, min_y_, max_y_)};
+    return limits_.clamp(pixel);
 }
 
 PointerState WindowHost::pointer() {
@@ -498,27 +497,16 @@ void WindowHost::warp_pointer(int x, int y) {
 }
 
 void WindowHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
-    // Like the driver, limits given the wrong way round are taken the right way round.
-    min_x_ = std::clamp(std::min(min_x, max_x), 0, page_width - 1);
-    max_x_ = std::clamp(std::max(min_x, max_x), 0, page_width - 1);
-    min_y_ = std::clamp(std::min(min_y, max_y), 0, page_height - 1);
-    max_y_ = std::clamp(std::max(min_y, max_y), 0, page_height - 1);
+    limits_.set(min_x, max_x, min_y, max_y);
     pointer_ = clamped(pointer_);
 }
 
 std::optional<KeyStroke> WindowHost::next_key() {
-    if (keys_.empty()) {
-        return std::nullopt;
-    }
-    const KeyStroke stroke = keys_.front();
-    keys_.pop_front();
-    return stroke;
+    return keys_.next();
 }
 
 void WindowHost::push_key(KeyStroke stroke) {
-    if (keys_.size() < key_queue_limit) {
-        keys_.push_back(stroke);
-    }
+    keys_.push(stroke);
     input_arrived_ = true;
     active_s_ = elapsed_s();
 }

@@ -21,6 +21,7 @@
 // holds the keyboard and pointer, and the close button and the fullscreen keys do nothing.
 #pragma once
 
+#include "host/common/pointer_and_keys.h"
 #include "host/common/view.h"
 #include "host/sdl/sound_output.h"
 #include "host/sdl/window_options.h"
@@ -141,10 +142,10 @@ class WindowHost final : public Host {
     int buttons_ = 0;
     int pressed_since_read_ = 0; // a click shorter than a pass is still seen by one read
     bool pointer_visible_ = false;
-    int min_x_ = 0, max_x_ = page_width - 1, min_y_ = 0, max_y_ = page_height - 1;
+    PointerLimits limits_;
     std::optional<SDL_FingerID> finger_;
 
-    std::deque<KeyStroke> keys_;
+    TypedKeys keys_;
     bool end_ = false;
     bool input_arrived_ = false; // a button, touch or key since the last sleep began
     bool hold_broken_ = false;   // a key or click since the closing screen came

@@ -36,7 +36,6 @@ constexpr double yield_interval_s = 1.0 / 60.0;
 constexpr double frame_interval_s = 1.0 / 60.0;
 // The adapter's text blink: 16 frames on, 16 off at 60 Hz.
 constexpr double blink_half_s = 16.0 / 60.0;
-constexpr std::size_t key_queue_limit = 64;
 
 constexpr const char* stage_target = "#stage";
 
@@ -240,7 +239,7 @@ void WebHost::move_pointer_to(double client_x, double client_y) {
 }
 
 PagePixel WebHost::clamped(PagePixel pixel) const {
-    return {std::clamp(pixel.x, min_x_, max_x_), std::clamp(pixel.y, min_y_, max_y_)};
+    return limits_.clamp(pixel);
 }
 
 void WebHost::press_buttons(int bits) {
@@ -283,27 +282,16 @@ void WebHost::warp_pointer(int x, int y) {
 }
 
 void WebHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
-    // Like the driver, limits given the wrong way round are taken the right way round.
-    min_x_ = std::clamp(std::min(min_x, max_x), 0, page_width - 1);
-    max_x_ = std::clamp(std::max(min_x, max_x), 0, page_width - 1);
-    min_y_ = std::clamp(std::min(min_y, max_y), 0, page_height - 1);
-    max_y_ = std::clamp(std::max(min_y, max_y), 0, page_height - 1);
+    limits_.set(min_x, max_x, min_y, max_y);
     pointer_ = clamped(pointer_);
 }
 
 std::optional<KeyStroke> WebHost::next_key() {
-    if (keys_.empty()) {
-        return std::nullopt;
-    }
-    const KeyStroke stroke = keys_.front();
-    keys_.pop_front();
-    return stroke;
+    return keys_.next();
 }
 
 void WebHost::push_key(KeyStroke stroke) {
-    if (keys_.size() < key_queue_limit) {
-        keys_.push_back(stroke);
-    }
+    keys_.push(stroke);
     input();
 }
 

@@ -23,6 +23,7 @@
 // the host keeps that text screen, blinking, in the canvas.
 #pragma once
 
+#include "host/common/pointer_and_keys.h"
 #include "host/common/shown_picture.h"
 #include "host/common/view.h"
 #include "platform/host.h"
@@ -99,10 +100,10 @@ class WebHost final : public Host {
     int buttons_ = 0;
     int pressed_since_read_ = 0; // a click shorter than a pass is still seen by one read
     bool pointer_visible_ = false;
-    int min_x_ = 0, max_x_ = page_width - 1, min_y_ = 0, max_y_ = page_height - 1;
+    PointerLimits limits_;
     std::optional<int> finger_;
 
-    std::deque<KeyStroke> keys_;
+    TypedKeys keys_;
     bool input_arrived_ = false; // a button, touch or key since the last sleep began
 
     double start_ms_ = 0.0;
