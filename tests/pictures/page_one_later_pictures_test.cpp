@@ -1,5 +1,6 @@
 // Page one's pictures 8 to 14 and the thumbnails of cells 8 to 14: the picture-specific checks.
 #include "host/headless/gallery.h"
+#include "pictures/picture_board.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -12,35 +13,8 @@
 namespace pip {
 namespace {
 
-// A working screen's blank, framed drawing area, as the chooser pick leaves it before a picture.
-struct Easel {
-    TestHost host;
-    Machine m{host};
-    std::unique_ptr<Page> blank;
-
-    Easel() {
-        m.set_screen_mode(ScreenMode::graphics);
-        m.set_text_grid(80, 43);
-        clear_drawing_area(m);
-        blank = std::make_unique<Page>(page());
-    }
-    const Page& page() const { return m.display().pages[0]; }
-    void draw(int number) {
-        const std::int16_t picture_number = static_cast<std::int16_t>(number);
-        draw_page_one_picture(m, picture_number);
-    }
-    // Every pixel the drawing changed.
-    std::vector<Point> changed() const {
-        std::vector<Point> points;
-        for (int y = 0; y < page_height; ++y) {
-            for (int x = 0; x < page_width; ++x) {
-                if (pixel_of(page(), x, y) != pixel_of(*blank, x, y)) {
-                    points.push_back({x, y});
-                }
-            }
-        }
-        return points;
-    }
+struct Easel : PictureBoard {
+    Easel() : PictureBoard(1) {}
 };
 
 constexpr int first_late_picture = 8;
@@ -67,7 +41,7 @@ TEST(PageOneLatePictures, DrawOnlyOutlinesInsideTheFrameAndLeaveTheDrawingStateA
         for (const Point p : e.changed()) {
             ASSERT_EQ(pixel_of(e.page(), p.x, p.y), 7) << "at " << p.x << "," << p.y;
         }
-        EXPECT_TRUE(pixels_out_of_bounds(*e.blank, e.page()).empty());
+        EXPECT_TRUE(pixels_out_of_bounds(*e.before, e.page()).empty());
         // The pen-placing points stay on the screen border in black.
         EXPECT_EQ(pixel_of(e.page(), 0, 0), 0);
         EXPECT_EQ(e.m.drawing_colour(), 7) << "every outline after the first is colour 7";
@@ -80,7 +54,7 @@ TEST(PageOneLatePictures, DrawOnlyOutlinesInsideTheFrameAndLeaveTheDrawingStateA
 TEST(PageOneLatePictures, TheSpacePictureParksThePenAtTheTopBorderInBlack) {
     Easel e;
     e.m.plot_point(100, 0, 5);
-    e.blank = std::make_unique<Page>(e.page());
+    e.before = std::make_unique<Page>(e.page());
     e.draw(8);
     EXPECT_EQ(pixel_of(e.page(), 100, 0), 0);
 }

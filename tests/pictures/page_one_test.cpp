@@ -1,5 +1,6 @@
 // Page one's pictures 1 to 7, the dispatch, and the thumbnails of cells 1 to 7.
 #include "host/headless/gallery.h"
+#include "pictures/picture_board.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -13,35 +14,12 @@
 namespace pip {
 namespace {
 
-// A blank, framed drawing area as the chooser pick leaves it, with the screen's top-left pixel
-// blue as on the working screen, so that the pen-placing point shows.
-struct Easel {
-    TestHost host;
-    Machine m{host};
-    std::unique_ptr<Page> blank;
-
-    Easel() {
-        m.set_screen_mode(ScreenMode::graphics);
-        m.set_text_grid(80, 43);
-        clear_drawing_area(m);
+// The board with the screen's top-left pixel blue as on the working screen, so that the
+// pen-placing point shows.
+struct Easel : PictureBoard {
+    Easel() : PictureBoard(1) {
         m.plot_point(0, 0, 1);
-        blank = std::make_unique<Page>(page());
-    }
-    const Page& page() const { return m.display().pages[0]; }
-    void draw(int number) {
-        const std::int16_t picture_number = static_cast<std::int16_t>(number);
-        draw_page_one_picture(m, picture_number);
-    }
-    std::vector<Point> changed() const {
-        std::vector<Point> points;
-        for (int y = 0; y < page_height; ++y) {
-            for (int x = 0; x < page_width; ++x) {
-                if (pixel_of(page(), x, y) != pixel_of(*blank, x, y)) {
-                    points.push_back({x, y});
-                }
-            }
-        }
-        return points;
+        keep();
     }
     int region_at(const RegionMap& map, Point p) const {
         return map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
@@ -217,7 +195,7 @@ TEST(PageOnePictures, SetOnlyOutlinesInsideTheFrameAndThePenPoint) {
                 ASSERT_EQ(pixel_of(e.page(), p.x, p.y), 7) << "at " << p.x << "," << p.y;
             }
         }
-        EXPECT_TRUE(pixels_out_of_bounds(*e.blank, e.page()).empty());
+        EXPECT_TRUE(pixels_out_of_bounds(*e.before, e.page()).empty());
         EXPECT_FALSE(e.m.clip().has_value());
         EXPECT_GT(e.changed().size(), 1000u);
     }

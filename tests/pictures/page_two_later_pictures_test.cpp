@@ -1,5 +1,6 @@
 // Page two's pictures 9 to 15 and the thumbnails of cells 9 to 15.
 #include "host/headless/gallery.h"
+#include "pictures/picture_board.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -14,36 +15,8 @@
 namespace pip {
 namespace {
 
-// The graphics screen with the drawing area blanked and framed, and a copy of it to tell what a
-// drawing changed.
-struct Screen {
-    TestHost host;
-    Machine m{host};
-    std::unique_ptr<Page> before;
-
-    Screen() {
-        m.set_screen_mode(ScreenMode::graphics);
-        m.set_text_grid(80, 43);
-        clear_drawing_area(m);
-        keep();
-    }
-    void keep() { before = std::make_unique<Page>(page()); }
-    const Page& page() const { return m.display().pages[0]; }
-    std::vector<Point> changed() const {
-        std::vector<Point> points;
-        for (int y = 0; y < page_height; ++y) {
-            for (int x = 0; x < page_width; ++x) {
-                if (pixel_of(page(), x, y) != pixel_of(*before, x, y)) {
-                    points.push_back({x, y});
-                }
-            }
-        }
-        return points;
-    }
-    void draw(int number) {
-        const auto picture_number = static_cast<std::int16_t>(number);
-        draw_page_two_picture(m, picture_number);
-    }
+struct Screen : PictureBoard {
+    Screen() : PictureBoard(2) {}
 };
 
 struct Picture {
