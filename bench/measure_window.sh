@@ -6,12 +6,15 @@
 #     picture loop, over PIPPALOO_IDLE_SECONDS (default 10) each;
 #   - peak resident memory (VmHWM) at the end.
 #
-#     bench/measure_window.sh [PROGRAM]       (default build/pippaloo; `make measure`, `make bench`)
+#     bench/measure_window.sh [PROGRAM [OPTIONS...]]   (default build/pippaloo; `make measure`)
+#
+# OPTIONS go to the program: `--mute` leaves the sound device closed, to tell its share.
 #
 # The first frame is found by taking screenshots, each of which takes some tens of milliseconds,
 # so that figure is a range. The X server's own work is not counted in the CPU figure.
 set -euo pipefail
 program=$(realpath "${1:-build/pippaloo}")
+shift $(($# > 0 ? 1 : 0))
 idle_s=${PIPPALOO_IDLE_SECONDS:-10}
 source "$(dirname "$0")/../tests/e2e/window_session.sh"
 [ -x "$program" ] || fail "no program at $program"
@@ -31,7 +34,7 @@ idle_cpu() {
 
 start_xvfb
 export SDL_AUDIODRIVER=dummy
-start_program "$program"
+start_program "$program" "$@"
 # The first frame came after the start of the last black screenshot and before the start of the
 # first one with something on it.
 black_shot_s=$window_shown_s
@@ -59,7 +62,7 @@ kill -TERM "$program_pid"
 wait_for_end 10
 [ "$program_status" = 0 ] || fail "SIGTERM gave exit status $program_status"
 
-printf 'window %dx%d\n' "$WIDTH" "$HEIGHT"
+printf 'window %dx%d%s\n' "$WIDTH" "$HEIGHT" "${*:+, $*}"
 printf '%-34s %8.2f s\n' "start to window shown" "$window_shown_s"
 printf '%-34s %8.2f to %.2f s\n' "start to first frame (title)" "$black_shot_s" "$first_frame_s"
 printf '%-34s %8.2f %% of a core\n' "idle in the chooser loop, ${idle_s} s" "$chooser_cpu"
