@@ -539,8 +539,8 @@ bool WindowHost::blink_on(double now_s) const {
 }
 
 bool WindowHost::frame_changed(const Display& display, double now_s) const {
-    return needs_present_ || shown_version_ != display.version ||
-           shown_message_ != message_at(now_s) || shown_pointer_visible_ != pointer_visible_ ||
+    return needs_present_ || !shown_picture_.same(display) || shown_message_ != message_at(now_s) ||
+           shown_pointer_visible_ != pointer_visible_ ||
            (pointer_visible_ && shown_pointer_ != pointer_) ||
            (display.mode == ScreenMode::text && shown_blink_ != blink_on(now_s));
 }
@@ -550,27 +550,8 @@ void WindowHost::present_if_due(const Display& display) {
     if (now < next_frame_s_ || !frame_changed(display, now)) {
         return;
     }
-    if (shown_version_ != display.version && same_picture(display)) {
-        shown_version_ = display.version;
-        if (!frame_changed(display, now)) {
-            return;
-        }
-    }
     present(display, now);
     next_frame_s_ = elapsed_s() + frame_interval_s_ * frame_gate;
-}
-
-bool WindowHost::same_picture(const Display& display) const {
-    if (!shown_version_ || display.mode != shown_mode_ || display.palette != shown_palette_) {
-        return false;
-    }
-    if (display.mode == ScreenMode::graphics) {
-        return display.pages[0] == *shown_page_;
-    }
-    return std::equal(display.text.begin(), display.text.end(), shown_text_.begin(),
-                      [](const TextCell& a, const TextCell& b) {
-                          return a.code == b.code && a.attribute == b.attribute;
-                      });
 }
 
 void WindowHost::present(const Display& display, double now_s) {
@@ -581,14 +562,7 @@ void WindowHost::present(const Display& display, double now_s) {
         rendered_version_ = display.version;
         rendered_blink_ = blink;
     }
-    shown_version_ = display.version;
-    shown_mode_ = display.mode;
-    shown_palette_ = display.palette;
-    if (display.mode == ScreenMode::graphics) {
-        *shown_page_ = display.pages[0];
-    } else {
-        shown_text_ = display.text;
-    }
+    shown_picture_.remember(display);
     shown_blink_ = blink;
     shown_pointer_ = pointer_;
     shown_pointer_visible_ = pointer_visible_;

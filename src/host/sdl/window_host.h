@@ -22,6 +22,7 @@
 #pragma once
 
 #include "host/common/pointer_and_keys.h"
+#include "host/common/shown_picture.h"
 #include "host/common/view.h"
 #include "host/sdl/sound_output.h"
 #include "host/sdl/window_options.h"
@@ -101,10 +102,9 @@ class WindowHost final : public Host {
     SoundOutput& sound();
 
     bool blink_on(double now_s) const;
+    // Whether a viewer would see something new: the picture (by content, not by version, since
+    // the main loops rewrite the countdown box on every pass), the pointer, a notice, the blink.
     bool frame_changed(const Display& display, double now_s) const;
-    // Whether the display shows what the last frame showed, whatever its version says: the main
-    // loops rewrite the countdown box on every pass with the same text.
-    bool same_picture(const Display& display) const;
     void present_if_due(const Display& display);
     void present(const Display& display, double now_s);
 
@@ -126,11 +126,7 @@ class WindowHost final : public Host {
     bool rendered_blink_ = true;
 
     // What the last presented frame showed.
-    std::optional<std::uint64_t> shown_version_;
-    ScreenMode shown_mode_ = ScreenMode::graphics;
-    Palette shown_palette_{};
-    std::unique_ptr<Page> shown_page_ = std::make_unique<Page>();
-    std::array<TextCell, text_mode_columns * text_mode_rows> shown_text_{};
+    ShownPicture shown_picture_;
     bool shown_blink_ = true;
     PagePixel shown_pointer_{};
     bool shown_pointer_visible_ = false;
