@@ -11,17 +11,9 @@
 namespace pip {
 namespace {
 
-class QuietSink : public HeadlessSink {
-  public:
-    bool shot(const ScriptEvent&, const Display&) override { return true; }
-    bool dump(const ScriptEvent&, const Display&) override { return true; }
-    bool tone(const ToneItem&) override { return true; }
-    void program_ended(std::string_view) override {}
-};
-
 void headless_run(benchmark::State& state, std::string_view text) {
     const Script script = std::get<Script>(parse_script(text));
-    QuietSink sink;
+    DiscardingSink sink;
     for (auto _ : state) {
         run_headless(script, {}, sink);
     }

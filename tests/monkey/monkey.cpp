@@ -525,14 +525,6 @@ std::string monkey_script(std::uint64_t seed, int session, int scenes) {
 
 namespace {
 
-class QuietSink : public HeadlessSink {
-  public:
-    bool shot(const ScriptEvent&, const Display&) override { return true; }
-    bool dump(const ScriptEvent&, const Display&) override { return true; }
-    bool tone(const ToneItem&) override { return true; }
-    void program_ended(std::string_view) override {}
-};
-
 // The headless host with the watch's clock and its say over the end of the run.
 class MonkeyHost : public HeadlessHost {
   public:
@@ -588,7 +580,7 @@ struct SessionResult {
 };
 
 void run_session(const Script& script, const HeadlessOptions& options, SessionResult& result) {
-    QuietSink sink;
+    DiscardingSink sink;
     MonkeyHost host(script, options, sink, result.watch);
     auto program = std::make_unique<Program>(host); // two pages and more: not for the stack
     program->on_pass = [&](LoopPass pass) { result.watch.pass(*program, pass); };

@@ -121,11 +121,7 @@ bool write_icon(const std::string& path, int size, std::string& error) {
 }
 
 int write_icons(const std::string& dir) {
-    std::error_code created;
-    std::filesystem::create_directories(dir, created);
-    if (created) {
-        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
-                     created.message().c_str());
+    if (!make_output_folder(dir)) {
         return 1;
     }
     for (const int size : icon_sizes) {

@@ -1,6 +1,7 @@
 #include "host/files/colouring_pages.h"
 
 #include "host/headless/easel.h"
+#include "host/headless/outputs.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 
@@ -117,11 +118,7 @@ Image colouring_page(int page, int number) {
 }
 
 int write_colouring_pages(const std::string& dir) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) {
-        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
-                     error.message().c_str());
+    if (!make_output_folder(dir)) {
         return 1;
     }
     const std::filesystem::path folder(dir);

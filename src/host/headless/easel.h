@@ -26,17 +26,8 @@ class Easel {
     Machine& machine() { return program_->machine; }
 
   private:
-    // Whatever a run would write goes nowhere.
-    class NoOutputs : public HeadlessSink {
-      public:
-        bool shot(const ScriptEvent&, const Display&) override { return true; }
-        bool dump(const ScriptEvent&, const Display&) override { return true; }
-        bool tone(const ToneItem&) override { return true; }
-        void program_ended(std::string_view) override {}
-    };
-
     Script endless_;
-    NoOutputs outputs_;
+    DiscardingSink outputs_;
     HeadlessHost host_;
     std::unique_ptr<Program> program_; // two pages and more: too much for the stack
 };

@@ -216,11 +216,7 @@ std::vector<std::uint32_t> scale_to_4_3(std::span<const std::uint32_t> pixels) {
 }
 
 int write_gallery(const std::string& dir) {
-    std::error_code error;
-    std::filesystem::create_directories(dir, error);
-    if (error) {
-        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
-                     error.message().c_str());
+    if (!make_output_folder(dir)) {
         return 1;
     }
     GalleryWriter writer(dir);

@@ -44,6 +44,15 @@ class HeadlessSink {
     virtual void program_ended(std::string_view text) = 0;
 };
 
+// A sink for runs whose outputs nobody wants (offscreen drawing, benchmarks, the monkey run).
+class DiscardingSink : public HeadlessSink {
+  public:
+    bool shot(const ScriptEvent&, const Display&) override { return true; }
+    bool dump(const ScriptEvent&, const Display&) override { return true; }
+    bool tone(const ToneItem&) override { return true; }
+    void program_ended(std::string_view) override {}
+};
+
 // The 80x25 text screen as lines of text, one a row, each ending in a newline, trailing blanks
 // cut. The frame characters become their Unicode box-drawing equivalents (UTF-8); codes our
 // font shows blank become blanks.

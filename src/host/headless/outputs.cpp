@@ -5,11 +5,23 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <png.h>
 #include <utility>
 
 namespace pip {
+
+bool make_output_folder(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    return true;
+}
 
 namespace {
 

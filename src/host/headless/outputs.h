@@ -26,6 +26,9 @@ std::string tone_line(const ToneItem& tone);
 bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
                int height, std::string& error, int dots_per_inch = 0);
 
+// Makes the folder a file-writing mode writes into; on failure says why on standard error.
+bool make_output_folder(const std::string& dir);
+
 // Writes every file a script asks for; messages go to standard error as "SCRIPT:LINE: ...".
 class FileSink : public HeadlessSink {
   public:
