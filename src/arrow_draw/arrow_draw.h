@@ -8,7 +8,7 @@
 // clip rectangle cleared and the corner box redrawn. The countdown is not checked meanwhile.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

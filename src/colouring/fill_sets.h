@@ -4,7 +4,7 @@
 // current_fill keeps whatever was chosen before.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

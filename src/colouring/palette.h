@@ -4,7 +4,7 @@
 // region under the pointer with the current fill up to the outline colour 7.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 #include <optional>
 

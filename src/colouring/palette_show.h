@@ -8,7 +8,7 @@
 // the screen brought back from page 1 and the pointer shown at (380, 308). Page 1 is overwritten.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

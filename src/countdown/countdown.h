@@ -12,7 +12,7 @@
 // modulo 60, so a countdown that crosses the hour still ends on time.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 #include <string>
 #include <string_view>

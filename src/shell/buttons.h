@@ -4,7 +4,7 @@
 // of a second.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

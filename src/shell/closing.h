@@ -1,7 +1,7 @@
 // The closing notice: the last screen of the program, in the 80x25 text mode.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

@@ -1,7 +1,7 @@
 // The whole system: start-up, the three main loops, and the end through the closing screen.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

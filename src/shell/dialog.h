@@ -1,7 +1,7 @@
 // The YES/NO confirmation dialog the picture loops show before Clear, New Picture and Quit.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

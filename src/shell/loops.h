@@ -8,7 +8,7 @@
 // deepens the stack.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

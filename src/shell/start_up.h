@@ -1,7 +1,7 @@
 // Start-up: the display mode, the title, the mouse, and the working screen.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace pip {
 

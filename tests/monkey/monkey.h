@@ -21,7 +21,7 @@
 //   sanitizer builds run the monkey too).
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 #include <array>
 #include <cstdint>

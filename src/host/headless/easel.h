@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/headless/headless_host.h"
-#include "shell/program.h"
+#include "program/program.h"
 
 #include <memory>
 
