@@ -1,6 +1,6 @@
 #include "colouring/palette_show.h"
 
-#include "countdown/countdown.h"
+#include "input/numeric_value.h"
 
 #include <algorithm>
 #include <array>

@@ -14,9 +14,6 @@
 
 #include "program/program.h"
 
-#include <string>
-#include <string_view>
-
 namespace pip {
 
 // Reads two keys into timer_minutes; on for 1 to 45 minutes, off for anything else.
@@ -27,11 +24,5 @@ void check_countdown(Program& program);
 void times_up(Program& program);
 // The countdown starts afresh from the present minute with timer_minutes.
 void restart_countdown(Program& program);
-// The next key, however long it takes: one character, or code 0 and the scan code.
-std::string wait_key(Program& program);
-// The number written at the start of a text (leading blanks skipped, reading stopped at the first
-// character that cannot continue it), rounded half to even and held to the 16-bit range; 0 when
-// the text does not start with a number.
-int numeric_value(std::string_view text);
 
 } // namespace pip
