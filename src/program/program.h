@@ -29,9 +29,6 @@ struct SharedState {
     std::array<std::array<Tile, swatch_columns>, swatch_rows> swatch_tiles;
     std::string fill_set_label;
 
-    std::string dialog_title;
-    std::int16_t dialog_colour = 0;
-
     bool timer_on = false;
     std::int16_t timer_minutes = 0;
     std::int16_t end_minute = 0;

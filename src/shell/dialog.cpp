@@ -11,7 +11,7 @@ constexpr int box_colour = 15;
 constexpr Rect yes_hit{172, 188, 239, 215};
 constexpr Rect no_hit{260, 188, 326, 215};
 
-void draw_dialog(Program& program) {
+void draw_dialog(Program& program, std::string_view title, int title_colour) {
     Machine& m = program.machine;
     blank_cells(m, 21, 28, 20, 23);
     draw_framed_box(m, 20, 28, 20, 22, box_colour, single_line); // outer box
@@ -24,9 +24,9 @@ void draw_dialog(Program& program) {
     m.flood_fill(182, 210, 10, box_colour);
     draw_framed_box(m, 26, 27, 33, 7, box_colour, single_line);
     m.flood_fill(268, 209, 12, box_colour);
-    m.set_colours(program.state.dialog_colour);
+    m.set_colours(title_colour);
     m.move_text_cursor(22, 25);
-    m.print_text(program.state.dialog_title);
+    m.print_text(title);
     m.set_colours(10);
     m.move_text_cursor(25, 25);
     m.print_text("YES");
@@ -37,13 +37,13 @@ void draw_dialog(Program& program) {
 
 } // namespace
 
-Answer confirm(Program& program) {
+Answer confirm(Program& program, std::string_view title, int title_colour) {
     Machine& m = program.machine;
     Mouse& mouse = program.mouse;
     SharedState& s = program.state;
     mouse.mouse_hide();
     m.copy_page(0, 1);
-    draw_dialog(program);
+    draw_dialog(program, title, title_colour);
     mouse.mouse_show();
     for (;;) {
         program.report_pass(LoopPass::dialog);

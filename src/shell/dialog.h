@@ -3,14 +3,16 @@
 
 #include "program/program.h"
 
+#include <string_view>
+
 namespace pip {
 
 enum class Answer { yes, no };
 
-// Saves the screen on page 1, draws the dialog with dialog_title in dialog_colour and waits for a
+// Saves the screen on page 1, draws the dialog with the title in its colour and waits for a
 // left click on YES or NO. YES leaves the dialog on the screen for the caller to replace. NO puts
 // the screen back exactly and leaves the pointer at (380, 308), outside every hit rectangle of
 // the picture loops, so a button still held there does nothing.
-Answer confirm(Program& program);
+Answer confirm(Program& program, std::string_view title, int title_colour);
 
 } // namespace pip

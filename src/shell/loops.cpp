@@ -139,9 +139,7 @@ void set_countdown_minutes(Program& program) {
 }
 
 Answer ask(Program& program, std::string_view title, int colour) {
-    program.state.dialog_colour = static_cast<std::int16_t>(colour);
-    program.state.dialog_title = title;
-    return confirm(program);
+    return confirm(program, title, colour);
 }
 
 void quit(Program& program) {

@@ -27,13 +27,13 @@ TEST(Confirm, AnswersOnlyALeftClickOnYesOrNo) {
         Session s;
         s.host.click(1.0, c.x, c.y, c.buttons).until(2.0);
         s.start();
-        s.state().dialog_title = "Clear  Picture";
-        s.state().dialog_colour = 11;
         std::optional<Answer> answer;
-        EXPECT_EQ(s.until_done([&] { answer = confirm(s.program); }), c.answer.has_value());
+        EXPECT_EQ(s.until_done([&] { answer = confirm(s.program, "Clear  Picture", 11); }),
+                  c.answer.has_value());
         EXPECT_EQ(answer, c.answer);
         // YES leaves the dialog for the caller to replace; NO takes it away.
         EXPECT_EQ(shows_text(s.page(0), 25, 25, "YES", 10), answer != Answer::no);
+        EXPECT_EQ(shows_text(s.page(0), 22, 25, "Clear  Picture", 11), answer != Answer::no);
         EXPECT_EQ(s.program.mouse.visibility_counter(), 0) << "the pointer is shown again";
     }
 }
