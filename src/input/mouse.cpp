@@ -22,11 +22,10 @@ void Mouse::mouse_reset(std::int16_t& present) {
     machine_.charge(pace::device_read_s);
 }
 
-void Mouse::mouse_set_speed(int mickeys_per_8_pixels) {
+void Mouse::mouse_set_speed(int /*mickeys_per_8_pixels*/) {
     if (present_ == 0) {
         return;
     }
-    speed_ = mickeys_per_8_pixels;
     machine_.charge(pace::state_change_s);
 }
 

@@ -16,6 +16,7 @@ class Mouse {
 
     // Outputs go through the references, as the system's callers expect.
     void mouse_reset(std::int16_t& present);
+    // The host moves its pointer at the host's own speed, so the call only takes its time.
     void mouse_set_speed(int mickeys_per_8_pixels);
     void mouse_limit_cells(int top_row, int left_column, int bottom_row, int right_column);
     void mouse_show();
@@ -28,14 +29,12 @@ class Mouse {
 
     bool present() const { return present_ != 0; }
     int visibility_counter() const { return counter_; }
-    int speed() const { return speed_; }
     bool break_suppressed() const { return break_suppressed_; }
 
   private:
     Machine& machine_;
     std::uint8_t present_ = 0;
     int counter_ = -1;
-    int speed_ = 8;
     bool break_suppressed_ = false;
 };
 
