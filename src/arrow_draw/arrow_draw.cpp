@@ -57,12 +57,12 @@ void take_starting_point(Program& program) {
     std::int16_t y = 0;
     std::int16_t buttons = 0;
     m.set_colours(7);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
     while (buttons == 0) {
         program.report_pass(LoopPass::arrow_start);
-        program.mouse.mouse_read(x, y, buttons);
+        program.input.mouse_read(x, y, buttons);
     }
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     m.plot_point(x, y); // outside the clip rectangle only the pen moves
     m.print_at(2, 6, 13, " Marblefox Dotworks Co ");
     m.print_at(2, 29, limit_colour, " Version 4.1a  ");

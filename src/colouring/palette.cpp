@@ -80,7 +80,7 @@ void paint_swatches(Program& program) {
     // Moves the pen, plotting in whatever the foreground colour is: at start-up that leaves
     // pixel (0, 0) light grey, a border pixel the background fill then goes round.
     m.plot_point(0, 0);
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     for (int row = 1; row <= swatch_rows; ++row) {
         for (int column = 1; column <= swatch_columns; ++column) {
             const Point p = swatch_paint_point({row, column});
@@ -88,7 +88,7 @@ void paint_swatches(Program& program) {
                               outline_colour);
         }
     }
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 void mark_swatch(Machine& machine, Swatch swatch) {
@@ -100,7 +100,7 @@ void mark_swatch(Machine& machine, Swatch swatch) {
 
 void select_swatch(Program& program) {
     SharedState& s = program.state;
-    program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
+    program.input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
     if (s.button_state != 1) {
         return;
     }
@@ -109,10 +109,10 @@ void select_swatch(Program& program) {
         return;
     }
     s.current_fill = s.swatch_tiles[at(swatch->row)][at(swatch->column)];
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     draw_swatch_outlines(program.machine);
     mark_swatch(program.machine, *swatch);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 void toggle_fill_set(Program& program) {
@@ -126,9 +126,9 @@ void toggle_fill_set(Program& program) {
 }
 
 void fill_at_pointer(Program& program, int x, int y) {
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     program.machine.flood_fill_tile(x, y, program.state.current_fill, outline_colour);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 } // namespace pip

@@ -113,11 +113,11 @@ void wipe_screen(Machine& m) {
 
 void run_palette_show(Program& program) {
     Machine& m = program.machine;
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     m.copy_page(0, 1);
     m.clear_screen();
     int pass = 0;
-    program.mouse.flush_keyboard(); // keys typed before the show do not end it
+    program.input.flush_keyboard(); // keys typed before the show do not end it
 
     for (;;) {
         ++pass;
@@ -138,8 +138,8 @@ void run_palette_show(Program& program) {
 
     m.reset_palette();
     m.copy_page(1, 0);
-    program.mouse.mouse_move(pointer_after.x, pointer_after.y);
-    program.mouse.mouse_show();
+    program.input.mouse_move(pointer_after.x, pointer_after.y);
+    program.input.mouse_show();
 }
 
 } // namespace pip

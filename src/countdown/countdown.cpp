@@ -63,7 +63,7 @@ double seconds_after(Machine& machine, double since) {
 void set_countdown(Program& program) {
     Machine& m = program.machine;
     SharedState& s = program.state;
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     m.print_at(box_row, entry_column, entry_colour, blank_row);
     m.print_at(box_row, entry_column, entry_colour, "Time");
     const std::string first = wait_key(program, LoopPass::countdown_entry);
@@ -74,7 +74,7 @@ void set_countdown(Program& program) {
     m.print_at(box_row, entry_column, entry_colour, blank_row);
     s.timer_on = s.timer_minutes >= 1 && s.timer_minutes <= longest_count;
     restart_countdown(program);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 void check_countdown(Program& program) {

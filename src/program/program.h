@@ -1,9 +1,9 @@
-// One run of the colouring book: the machine, the mouse glue and the shared state that the
-// shell, the colouring tools, the countdown and the arrow drawing read and write. Every run and
+// One run of the colouring book: the machine, the mouse and keyboard glue and the shared state that
+// the shell, the colouring tools, the countdown and the arrow drawing read and write. Every run and
 // every test builds its own; nothing lives in globals.
 #pragma once
 
-#include "input/mouse.h"
+#include "input/mouse_and_keyboard.h"
 #include "platform/machine.h"
 
 #include <array>
@@ -54,7 +54,7 @@ enum class LoopPass {
 };
 
 struct Program {
-    explicit Program(Host& host) : machine(host), mouse(machine) {}
+    explicit Program(Host& host) : machine(host), input(machine) {}
 
     // Every loop reports the start of each of its passes here, so that a long test run can
     // check the program from the inside (tests/monkey). The program itself never sets it.
@@ -65,7 +65,7 @@ struct Program {
     }
 
     Machine machine;
-    Mouse mouse;
+    MouseAndKeyboard input;
     SharedState state;
     std::function<void(LoopPass)> on_pass;
 };

@@ -108,14 +108,14 @@ void draw_raised_button(Program& program, Button button) {
 void press_button(Program& program, Button button) {
     Machine& m = program.machine;
     const ButtonData& b = data(button);
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     draw_look(m, b, b.pressed, light, dark);
     print_label(m, b.label);
     short_delay(m);
     m.play_music("T180 P24 o2 P8"); // rests only: a pause of one twenty-fourth note
     draw_look(m, b, b.restored, dark, light);
     print_label(m, b.label);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 void short_delay(Machine& machine) {

@@ -40,7 +40,7 @@ constexpr std::array<NoticeLine, 14> notice = {{
 
 void show_closing_screen(Program& program) {
     Machine& m = program.machine;
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     m.clear_screen();
     m.set_screen_mode(ScreenMode::text);
     m.set_text_grid(80, 25);

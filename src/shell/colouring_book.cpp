@@ -6,7 +6,7 @@
 namespace pip {
 
 void run_colouring_book(Program& program) {
-    program.mouse.break_hook(0); // Ctrl-Break and Ctrl-C are ignored for the whole run
+    program.input.break_hook(0); // Ctrl-Break and Ctrl-C are ignored for the whole run
     start_up(program);
     Loop loop = Loop::chooser;
     while (loop != Loop::ended) {

@@ -39,16 +39,16 @@ void draw_dialog(Program& program, std::string_view title, int title_colour) {
 
 Answer confirm(Program& program, std::string_view title, int title_colour) {
     Machine& m = program.machine;
-    Mouse& mouse = program.mouse;
+    MouseAndKeyboard& input = program.input;
     SharedState& s = program.state;
-    mouse.mouse_hide();
+    input.mouse_hide();
     m.copy_page(0, 1);
     draw_dialog(program, title, title_colour);
-    mouse.mouse_show();
+    input.mouse_show();
     for (;;) {
         program.report_pass(LoopPass::dialog);
         s.button_state = 0;
-        mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
+        input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
         if (s.button_state != 1) {
             continue;
         }
@@ -56,10 +56,10 @@ Answer confirm(Program& program, std::string_view title, int title_colour) {
             return Answer::yes;
         }
         if (no_hit.contains(s.pointer_x, s.pointer_y)) {
-            mouse.mouse_hide();
+            input.mouse_hide();
             m.copy_page(1, 0);
-            mouse.mouse_move(380, 308);
-            mouse.mouse_show();
+            input.mouse_move(380, 308);
+            input.mouse_show();
             return Answer::no;
         }
     }

@@ -53,7 +53,7 @@ void read_pointer(Program& program, LoopPass pass) {
     program.report_pass(pass);
     SharedState& s = program.state;
     s.button_state = 0;
-    program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
+    program.input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
 }
 
 std::optional<int> chooser_cell_at(int x, int y) {
@@ -91,12 +91,12 @@ void draw_chooser_screen(Program& program) {
 
 // The drawing area becomes the single-framed blank sheet of arrow drawing mode.
 Loop arrow_entry(Program& program) {
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     blank_cells(program.machine, 4, 37, 2, 62); // the frame's bottom row stays
     program.state.arrow_mode = 1;
     draw_framed_box(program.machine, 4, 38, 2, 60, 7, single_line);
     run_arrow_drawing(program);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
     return Loop::arrow_picture;
 }
 
@@ -106,36 +106,36 @@ Loop chooser_pick(Program& program) {
     std::optional<int> cell;
     while (!cell) {
         program.report_pass(LoopPass::chooser_pick);
-        program.mouse.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
+        program.input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
         cell = chooser_cell_at(s.pointer_x, s.pointer_y);
     }
     if (!on_page_two(s) && *cell == arrow_cell) {
         return arrow_entry(program);
     }
     s.picture_number = static_cast<std::int16_t>(*cell);
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     clear_drawing_area(program.machine);
     draw_current_picture(program);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
     return Loop::picture;
 }
 
 void switch_page(Program& program) {
     press_button(program, Button::page);
     program.state.current_page = program.state.current_page == 1 ? 2 : 1;
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     draw_chooser_screen(program);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 void set_countdown_minutes(Program& program) {
     Machine& m = program.machine;
     set_countdown(program);
-    program.mouse.mouse_hide();
+    program.input.mouse_hide();
     m.set_colours(13);
     m.move_text_cursor(40, 71);
     m.print_number(program.state.timer_minutes);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 Answer ask(Program& program, std::string_view title, int colour) {
@@ -172,11 +172,11 @@ Loop picture_passes(Program& program, PictureKind kind) {
                     if (ask(program, "Clear  Picture", 11) == Answer::no) {
                         continue;
                     }
-                    program.mouse.mouse_hide();
+                    program.input.mouse_hide();
                     press_button(program, Button::clear);
                     clear_drawing_area(program.machine);
                     draw_current_picture(program);
-                    program.mouse.mouse_show();
+                    program.input.mouse_show();
                 } else if (quit_x.holds(x)) {
                     if (ask(program, " EXIT PROGRAM ", 12) == Answer::no) {
                         continue;
@@ -187,10 +187,10 @@ Loop picture_passes(Program& program, PictureKind kind) {
                     if (ask(program, " New  Picture ", 10) == Answer::no) {
                         continue;
                     }
-                    program.mouse.mouse_hide();
+                    program.input.mouse_hide();
                     press_button(program, Button::new_picture);
                     draw_chooser_screen(program);
-                    program.mouse.mouse_show();
+                    program.input.mouse_show();
                     s.arrow_mode = 0; // only the arrow picture loop had it set
                     return Loop::chooser;
                 }

@@ -17,11 +17,11 @@ void start_up(Program& program) {
     m.set_text_grid(80, 43);
     m.clear_screen();
     show_title_sequence(m); // leaves its loading message on row 2, under the coming top bar
-    program.mouse.mouse_reset(program.state.mouse_present);
-    program.mouse.mouse_set_speed(10);
-    program.mouse.mouse_limit_cells(1, 1, 41, 80); // x 0-632, y 0-320
+    program.input.mouse_reset(program.state.mouse_present);
+    program.input.mouse_set_speed(10);
+    program.input.mouse_limit_cells(1, 1, 41, 80); // x 0-632, y 0-320
     draw_working_screen(program);
-    program.mouse.mouse_show();
+    program.input.mouse_show();
 }
 
 void draw_working_screen(Program& program) {

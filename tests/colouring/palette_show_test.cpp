@@ -92,8 +92,8 @@ struct ShowRun {
         Machine& m = program->machine;
         m.set_screen_mode(ScreenMode::graphics);
         m.set_text_grid(80, 43);
-        program->mouse.mouse_reset(program->state.mouse_present);
-        program->mouse.mouse_show();
+        program->input.mouse_reset(program->state.mouse_present);
+        program->input.mouse_show();
         host->clock = clock_s;
         start_s = clock_s;
     }
@@ -231,7 +231,7 @@ TEST(PaletteShow, LeavesTheScreenPaletteAndPointerAsTheyWere) {
     EXPECT_EQ(run.host->state.x, 380);
     EXPECT_EQ(run.host->state.y, 308);
     EXPECT_TRUE(run.host->pointer_visible);
-    EXPECT_EQ(run.program->mouse.visibility_counter(), 0);
+    EXPECT_EQ(run.program->input.visibility_counter(), 0);
 }
 
 TEST(PaletteShow, CornerBoxClickInAPictureRestoresThePictureExactly) {

@@ -155,8 +155,8 @@ void LoopWatch::pass(const Program& program, LoopPass pass) {
     const LoopRules& r = rules(pass);
     const Machine& m = program.machine;
     const Palette& palette = m.display().palette;
-    if (program.mouse.visibility_counter() != r.pointer_counter) {
-        fault(pass, "pointer counter " + std::to_string(program.mouse.visibility_counter()) +
+    if (program.input.visibility_counter() != r.pointer_counter) {
+        fault(pass, "pointer counter " + std::to_string(program.input.visibility_counter()) +
                         ", expected " + std::to_string(r.pointer_counter));
     }
     if (m.clip() != (r.arrow_clip ? std::optional<Rect>(arrow_clip) : std::nullopt)) {

@@ -103,16 +103,16 @@ TEST(LoopWatch, ReportsEachBrokenInvariantAndOnlyThose) {
          LoopPass::chooser, "palette is not the default one"},
         {"attribute 14 in the palette show",
          [](Program& p, LoopWatch&) {
-             p.mouse.mouse_hide();
+             p.input.mouse_hide();
              p.machine.set_palette_entry(14, 1);
          },
          LoopPass::palette_show, "palette entry 14 changed"},
         {"a clip rectangle left set",
          [](Program& p, LoopWatch&) { p.machine.set_clip_rectangle(0, 0, 10, 10); },
          LoopPass::picture, "a clip rectangle is set"},
-        {"arrow drawing without its clip", [](Program& p, LoopWatch&) { p.mouse.mouse_hide(); },
+        {"arrow drawing without its clip", [](Program& p, LoopWatch&) { p.input.mouse_hide(); },
          LoopPass::arrow_drawing, "the arrow clip rectangle is not set"},
-        {"a hide without its show", [](Program& p, LoopWatch&) { p.mouse.mouse_hide(); },
+        {"a hide without its show", [](Program& p, LoopWatch&) { p.input.mouse_hide(); },
          LoopPass::chooser, "pointer counter -1, expected 0"},
         {"arrow_mode left set", [](Program& p, LoopWatch&) { p.state.arrow_mode = 1; },
          LoopPass::chooser, "arrow_mode is 1"},
@@ -128,8 +128,8 @@ TEST(LoopWatch, ReportsEachBrokenInvariantAndOnlyThose) {
         m.set_text_grid(80, 43);
         draw_working_screen(*program);
         std::int16_t present = 0;
-        program->mouse.mouse_reset(present);
-        program->mouse.mouse_show();
+        program->input.mouse_reset(present);
+        program->input.mouse_show();
 
         LoopWatch watch;
         watch.time(0.0);

@@ -21,7 +21,7 @@ TEST(PressButton, FeedbackPutsTheButtonBackAsItWas) {
         press_button(s.program, button);
         EXPECT_TRUE(before == s.page(0));
         EXPECT_TRUE(shows_text(s.page(0), 41, 57, "Page 2", 11));
-        EXPECT_EQ(s.program.mouse.visibility_counter(), 0);
+        EXPECT_EQ(s.program.input.visibility_counter(), 0);
     }
 }
 

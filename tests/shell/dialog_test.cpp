@@ -34,7 +34,7 @@ TEST(Confirm, AnswersOnlyALeftClickOnYesOrNo) {
         // YES leaves the dialog for the caller to replace; NO takes it away.
         EXPECT_EQ(shows_text(s.page(0), 25, 25, "YES", 10), answer != Answer::no);
         EXPECT_EQ(shows_text(s.page(0), 22, 25, "Clear  Picture", 11), answer != Answer::no);
-        EXPECT_EQ(s.program.mouse.visibility_counter(), 0) << "the pointer is shown again";
+        EXPECT_EQ(s.program.input.visibility_counter(), 0) << "the pointer is shown again";
     }
 }
 

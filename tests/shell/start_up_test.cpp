@@ -130,10 +130,10 @@ TEST_F(WorkingScreen, StateAndPointerAreReadyForTheChooser) {
     EXPECT_EQ(st.fill_set_label, "Palet1");
     EXPECT_EQ(st.current_fill, solid_tile(1));
     EXPECT_TRUE(s.host.pointer_visible);
-    EXPECT_EQ(s.program.mouse.visibility_counter(), 0);
+    EXPECT_EQ(s.program.input.visibility_counter(), 0);
     EXPECT_EQ((std::array{s.host.min_x, s.host.max_x, s.host.min_y, s.host.max_y}),
               (std::array{0, 632, 0, 320}));
-    EXPECT_TRUE(s.program.mouse.break_suppressed());
+    EXPECT_TRUE(s.program.input.break_suppressed());
 }
 
 } // namespace

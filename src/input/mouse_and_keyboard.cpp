@@ -1,4 +1,4 @@
-#include "input/mouse.h"
+#include "input/mouse_and_keyboard.h"
 
 #include "platform/pace.h"
 
@@ -9,7 +9,7 @@ constexpr int cell_width = 8;  // 80 columns
 constexpr int cell_height = 8; // the 7-pixel case needs a DOS that never existed
 } // namespace
 
-void Mouse::mouse_reset(std::int16_t& present) {
+void MouseAndKeyboard::mouse_reset(std::int16_t& present) {
     Host& host = machine_.host();
     present = host.mouse_installed() ? -1 : 0; // FFFFh: a driver answered
     present_ = static_cast<std::uint8_t>(present & 0xFF);
@@ -22,14 +22,15 @@ void Mouse::mouse_reset(std::int16_t& present) {
     machine_.charge(pace::device_read_s);
 }
 
-void Mouse::mouse_set_speed(int /*mickeys_per_8_pixels*/) {
+void MouseAndKeyboard::mouse_set_speed(int /*mickeys_per_8_pixels*/) {
     if (present_ == 0) {
         return;
     }
     machine_.charge(pace::state_change_s);
 }
 
-void Mouse::mouse_limit_cells(int top_row, int left_column, int bottom_row, int right_column) {
+void MouseAndKeyboard::mouse_limit_cells(int top_row, int left_column, int bottom_row,
+                                         int right_column) {
     if (present_ == 0) {
         return;
     }
@@ -43,7 +44,7 @@ void Mouse::mouse_limit_cells(int top_row, int left_column, int bottom_row, int 
     machine_.charge(pace::state_change_s);
 }
 
-void Mouse::mouse_show() {
+void MouseAndKeyboard::mouse_show() {
     if (present_ == 0) {
         return;
     }
@@ -54,7 +55,7 @@ void Mouse::mouse_show() {
     machine_.charge(pace::state_change_s);
 }
 
-void Mouse::mouse_hide() {
+void MouseAndKeyboard::mouse_hide() {
     if (present_ == 0) {
         return;
     }
@@ -63,7 +64,7 @@ void Mouse::mouse_hide() {
     machine_.charge(pace::state_change_s);
 }
 
-void Mouse::mouse_read(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
+void MouseAndKeyboard::mouse_read(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) {
     if (present_ == 0) {
         x = 0;
         y = 0;
@@ -78,7 +79,7 @@ void Mouse::mouse_read(std::int16_t& x, std::int16_t& y, std::int16_t& buttons) 
     machine_.charge(pace::device_read_s);
 }
 
-void Mouse::mouse_move(int x, int y) {
+void MouseAndKeyboard::mouse_move(int x, int y) {
     if (present_ == 0) {
         return;
     }
@@ -86,12 +87,12 @@ void Mouse::mouse_move(int x, int y) {
     machine_.charge(pace::state_change_s);
 }
 
-void Mouse::flush_keyboard() {
+void MouseAndKeyboard::flush_keyboard() {
     machine_.drop_typed_keys();
     machine_.charge(pace::state_change_s);
 }
 
-void Mouse::break_hook(int restore) {
+void MouseAndKeyboard::break_hook(int restore) {
     break_suppressed_ = restore == 0;
 }
 

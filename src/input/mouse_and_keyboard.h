@@ -10,9 +10,9 @@
 
 namespace pip {
 
-class Mouse {
+class MouseAndKeyboard {
   public:
-    explicit Mouse(Machine& machine) : machine_(machine) {}
+    explicit MouseAndKeyboard(Machine& machine) : machine_(machine) {}
 
     // Outputs go through the references, as the system's callers expect.
     void mouse_reset(std::int16_t& present);
