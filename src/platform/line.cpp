@@ -3,32 +3,70 @@
 #include "platform/pace.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace pip {
 
+namespace {
+
+// The steps k in [0, steps] at which a walk along one axis, from `from` by `step` (1 or -1) a
+// step, is inside [0, size).
+std::pair<std::int64_t, std::int64_t> steps_inside(std::int64_t from, int step, int size,
+                                                   std::int64_t steps) {
+    if (step > 0) {
+        return {std::max<std::int64_t>(0, -from), std::min(steps, size - 1 - from)};
+    }
+    return {std::max<std::int64_t>(0, from - (size - 1)), std::min(steps, from)};
+}
+
+} // namespace
+
 int Machine::stroke(Point from, Point to, int colour) {
-    // Bresenham, both end pixels included. Far-off coordinates are walked only where they can
-    // meet the page, so absurd values cost no time.
-    const int dx = std::abs(to.x - from.x);
-    const int dy = -std::abs(to.y - from.y);
+    // Bresenham, both end pixels included. Ends may lie anywhere in int, so differences are taken
+    // in 64 bits; both are below 2^32.
+    const std::int64_t dx = std::abs(std::int64_t{to.x} - from.x);
+    const std::int64_t dy = -std::abs(std::int64_t{to.y} - from.y);
     const int sx = from.x < to.x ? 1 : -1;
     const int sy = from.y < to.y ? 1 : -1;
-    const int pixels = std::max(dx, -dy) + 1;
-    const bool off_page = std::max(from.x, to.x) < 0 || std::min(from.x, to.x) >= page_width ||
-                          std::max(from.y, to.y) < 0 || std::min(from.y, to.y) >= page_height;
-    if (off_page || pixels > 1 << 20) {
+    const bool x_major = dx >= -dy;
+    const std::int64_t steps = std::max(dx, -dy);
+    const std::int64_t rise = std::min(dx, -dy);
+    const int pixels =
+        static_cast<int>(std::min<std::int64_t>(steps + 1, std::numeric_limits<int>::max()));
+
+    // The major axis advances one pixel every step, so the steps that can meet the page follow
+    // from it alone, and a line of any length walks at most a page's width of them.
+    const auto [first, last] = x_major ? steps_inside(from.x, sx, page_width, steps)
+                                       : steps_inside(from.y, sy, page_height, steps);
+    if (first > last) {
         return pixels;
     }
-    long error = static_cast<long>(dx) + dy;
-    int x = from.x;
-    int y = from.y;
-    for (;;) {
+    // The walk's state at step `first`, without walking there: after k steps the minor axis has
+    // advanced k * rise / steps rounded, halves up. With k * rise = whole * steps + part (exact in
+    // 64 unsigned bits), the error term is dx + dy plus or minus that rounding's remainder.
+    std::int64_t advance = 0;
+    std::int64_t remainder = 0;
+    if (first > 0) { // the walk starts off the page
+        const std::uint64_t product =
+            static_cast<std::uint64_t>(first) * static_cast<std::uint64_t>(rise);
+        const auto whole = static_cast<std::int64_t>(product / static_cast<std::uint64_t>(steps));
+        const auto part = static_cast<std::int64_t>(product % static_cast<std::uint64_t>(steps));
+        const bool rounds_up = 2 * part >= steps;
+        advance = whole + (rounds_up ? 1 : 0);
+        remainder = rounds_up ? steps - part : -part;
+    }
+    std::int64_t error = x_major ? dx + dy + remainder : dx + dy - remainder;
+    int x = static_cast<int>(from.x + std::int64_t{sx} * (x_major ? first : advance));
+    int y = static_cast<int>(from.y + std::int64_t{sy} * (x_major ? advance : first));
+    for (std::int64_t k = first;; ++k) {
         put_pixel(x, y, colour);
-        if (x == to.x && y == to.y) {
+        if (k == last) {
             break;
         }
-        const long twice = 2 * error;
+        const std::int64_t twice = 2 * error;
         if (twice >= dy) {
             error += dy;
             x += sx;
