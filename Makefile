@@ -18,7 +18,7 @@ deps:
 	    if [ -n "$$missing" ]; then \
 	        echo "Installing:$$missing"; \
 	        $(SUDO) apt-get update -qq && \
-	        DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	        DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	    fi; \
 	else \
 	    echo "Not a Debian system: install a C++20 compiler, CMake 3.25+, pkg-config,"; \
@@ -26,7 +26,7 @@ deps:
 	fi
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPPALOO_WERROR=ON >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -13,25 +13,30 @@ FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = draw_path play_music script flood_fill
 MONKEY_SECONDS ?= 30000
 MONKEY_SEED ?= 1
-GATE_DEB_PACKAGES = clang libclang-rt-14-dev xvfb xdotool imagemagick bc
+GATE_DEB_PACKAGES = clang xvfb xdotool imagemagick bc
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 .PHONY: gate-deps asan fuzz e2e monkey measure
 
+# The fuzzers link the runtime of the clang that is installed, whichever its version.
 gate-deps:
 	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(GATE_DEB_PACKAGES)"
+	@if command -v clang >/dev/null 2>&1; then \
+	    $(MAKE) --no-print-directory deps \
+	        DEB_PACKAGES="libclang-rt-$$(clang -dumpversion | cut -d. -f1)-dev"; \
+	fi
 
 asan: deps
 	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIPPALOO_SANITIZE=ON \
-	    -DPIPPALOO_BENCH=OFF >/dev/null
+	    -DPIPPALOO_BENCH=OFF -DPIPPALOO_WERROR=ON >/dev/null
 	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Each target starts from its seeds (fuzz/seeds/) and what earlier runs found (kept in the build
 # directory); a crash leaves its input as $(FUZZ_BUILD_DIR)/TARGET-crash-... and fails the run.
 fuzz: gate-deps
-	@cmake -S fuzz -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake -S fuzz -B $(FUZZ_BUILD_DIR) -DCMAKE_CXX_COMPILER=clang++ -DPIPPALOO_WERROR=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	@for target in $(FUZZ_TARGETS); do \
 	    mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$target; \
