@@ -40,7 +40,8 @@ struct SharedState {
     std::int16_t mouse_present = 0;
 };
 
-// The polling loops of the program: the three main loops, then the modal ones.
+// The polling loops of the program: the three main loops, then the modal ones. arrow_drawing
+// stays last: the monkey run counts the passes up to it.
 enum class LoopPass {
     chooser,
     picture,

@@ -32,6 +32,8 @@
 namespace pip {
 
 constexpr int loop_pass_kinds = 9;
+static_assert(static_cast<int>(LoopPass::arrow_drawing) == loop_pass_kinds - 1,
+              "loop_pass_kinds counts the loop passes up to arrow_drawing, the last");
 
 const char* loop_pass_name(LoopPass pass);
 
