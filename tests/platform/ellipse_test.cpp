@@ -1,3 +1,4 @@
+#include "drawing.h"
 #include "page_probe.h"
 #include "platform/machine.h"
 #include "platform/pace.h"
@@ -13,12 +14,6 @@ namespace pip {
 namespace {
 
 constexpr double pi = std::numbers::pi;
-
-struct Page {
-    TestHost host;
-    Machine m{host};
-    Page() { m.set_screen_mode(ScreenMode::graphics); }
-};
 
 EllipseOptions shape(std::optional<int> colour, std::optional<double> aspect = {},
                      std::optional<double> start = {}, std::optional<double> end = {}) {
@@ -58,7 +53,7 @@ TEST(Ellipse, ExtremePixelsSitExactlyAtTheRadii) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "radius " << c.radius << " aspect " << c.aspect.value_or(-1));
-        Page page;
+        Drawing page;
         page.m.draw_ellipse({320, 175}, c.radius, shape(7, c.aspect));
         EXPECT_EQ(lit_box(page.m), (Rect{320 - c.rx, 175 - c.ry, 320 + c.rx, 175 + c.ry}));
         for (const Point p : {Point{320 + c.rx, 175}, Point{320 - c.rx, 175},
@@ -80,7 +75,7 @@ TEST(Ellipse, OutlinesAreClosedSymmetricAndThin) {
                 continue; // a line, with no inside
             }
             SCOPED_TRACE(testing::Message() << "radius " << radius << " aspect " << aspect);
-            Page page;
+            Drawing page;
             const Point c{320, 175};
             page.m.draw_ellipse(c, radius, shape(7, aspect));
 
@@ -128,7 +123,7 @@ TEST(Ellipse, ArcsRunAnticlockwiseFromStartToEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Page page;
+        Drawing page;
         page.m.draw_ellipse(c.centre, c.radius, shape(7, c.aspect, c.start, c.end));
         const double a = c.aspect.value_or(default_aspect);
         const double rx = a <= 1 ? c.radius : std::round(c.radius / a);
@@ -152,7 +147,7 @@ TEST(Ellipse, ArcsRunAnticlockwiseFromStartToEnd) {
 }
 
 TEST(Ellipse, ArcOfNoLengthIsOnePixelAtItsEnd) {
-    Page page;
+    Drawing page;
     page.m.draw_ellipse({320, 175}, 50, shape(7, 1.0, 1.0, 1.0));
     const auto lit = lit_pixels(page.m);
     ASSERT_EQ(lit.size(), 1u);
@@ -174,7 +169,7 @@ TEST(Ellipse, NegativeAngleAddsARadiusLineToThatEnd) {
                           {2.5, 0.6, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " to " << c.end);
-        Page page;
+        Drawing page;
         page.m.draw_ellipse({250, 180}, 80, shape(7, {}, c.start, c.end));
         const double rx = 80;
         const double ry = 58; // 80 * 187/256 = 58.4
@@ -194,7 +189,7 @@ TEST(Ellipse, NegativeAngleAddsARadiusLineToThatEnd) {
 
 // The pictures close a corner region with an arc whose ends meet the frame's innermost lines.
 TEST(Ellipse, ArcEndsMeetTheFrameWithoutAGap) {
-    Page page;
+    Drawing page;
     page.m.draw_line({0, 28}, {639, 28}, 7);
     page.m.draw_line({498, 0}, {498, 349}, 7);
     page.m.draw_ellipse({454, 51}, 50, shape(7, {}, 2.5, 5.8));
@@ -205,7 +200,7 @@ TEST(Ellipse, ArcEndsMeetTheFrameWithoutAGap) {
 }
 
 TEST(Ellipse, HugeEllipsesAreClippedToThePage) {
-    Page page;
+    Drawing page;
     // A circle of radius 30000 whose top touches row 175.
     page.m.draw_ellipse({320, 30175}, 30000, shape(7, 1.0));
     const auto box = lit_box(page.m);
@@ -216,7 +211,7 @@ TEST(Ellipse, HugeEllipsesAreClippedToThePage) {
     EXPECT_EQ(box->x2, 639);
 
     // The same shape inside a clip rectangle leaves everything outside it alone.
-    Page clipped;
+    Drawing clipped;
     clipped.m.set_clip_rectangle(100, 176, 600, 349);
     clipped.m.draw_ellipse({320, 30175}, 30000, shape(7, 1.0));
     const auto clipped_box = lit_box(clipped.m);
@@ -252,22 +247,22 @@ TEST(Ellipse, AbsurdArgumentsDrawSanelyAndNeverCrash) {
         {{-1000000, 175}, 1000100, shape({}, 1.0, -0.1, -6.2)},
     };
     for (const Case& c : cases) {
-        Page page;
+        Drawing page;
         page.m.draw_ellipse(c.centre, c.radius, c.options);
         EXPECT_EQ(page.m.read_pen(), c.centre);
         EXPECT_TRUE(std::isfinite(page.host.spent));
     }
     // A radius of 0 is the centre pixel; a negative one draws nothing.
-    Page dot;
+    Drawing dot;
     dot.m.draw_ellipse({10, 10}, 0, shape(3));
     EXPECT_EQ(lit_pixels(dot.m), (std::vector<Point>{{10, 10}}));
-    Page none;
+    Drawing none;
     none.m.draw_ellipse({10, 10}, -1, shape(3));
     EXPECT_TRUE(lit_pixels(none.m).empty());
 }
 
 TEST(Ellipse, SetsTheDrawingStateAndChargesEachPixelOnce) {
-    Page page;
+    Drawing page;
     page.m.set_colours(12);
     const double before = page.host.spent;
     page.m.draw_ellipse({100, 100}, 10);

@@ -1,3 +1,4 @@
+#include "drawing.h"
 #include "page_probe.h"
 #include "platform/machine.h"
 #include "test_host.h"
@@ -12,12 +13,6 @@
 
 namespace pip {
 namespace {
-
-struct Drawing {
-    TestHost host;
-    Machine m{host};
-    Drawing() { m.set_screen_mode(ScreenMode::graphics); }
-};
 
 // The pixels of the page (in lit_pixels' order) that `keep` accepts.
 template <typename Keep> std::vector<Point> page_pixels_where(Keep keep) {

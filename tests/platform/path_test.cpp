@@ -1,3 +1,4 @@
+#include "drawing.h"
 #include "page_probe.h"
 #include "platform/machine.h"
 #include "platform/pace.h"
@@ -11,12 +12,6 @@
 
 namespace pip {
 namespace {
-
-struct Page {
-    TestHost host;
-    Machine m{host};
-    Page() { m.set_screen_mode(ScreenMode::graphics); }
-};
 
 // The strings the pictures and buttons are built from, with the points they are known to reach.
 TEST(Path, DrawsTheWorkedExamples) {
@@ -129,7 +124,7 @@ TEST(Path, DrawsTheWorkedExamples) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Page page;
+        Drawing page;
         page.m.plot_point(c.start.x, c.start.y, c.placing_colour);
         page.m.draw_path(c.path);
         EXPECT_EQ(page.m.read_pen(), c.end);
@@ -148,7 +143,7 @@ TEST(Path, DrawsTheWorkedExamples) {
 }
 
 TEST(Path, TheQuitOutlineIsExactlyARectangle) {
-    Page page;
+    Drawing page;
     page.m.plot_point(16, 333, 0);
     page.m.draw_path("c7 bg5r57u28l57d28");
     for (int y = 305; y <= 345; ++y) {
@@ -185,7 +180,7 @@ TEST(Path, ReadsBlindMovesCountsAndBlanks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        Page page;
+        Drawing page;
         page.m.plot_point(100, 100, 0);
         page.m.draw_path("c5");
         page.m.draw_path(c.path);
@@ -200,7 +195,7 @@ TEST(Path, ReadsBlindMovesCountsAndBlanks) {
 }
 
 TEST(Path, PenColourAndNothingElseCarryOverBetweenStrings) {
-    Page page;
+    Drawing page;
     page.m.plot_point(50, 50, 9);
     page.m.draw_path("r3b"); // the B left over is dropped
     page.m.draw_path("d2");
@@ -219,7 +214,7 @@ TEST(Path, PenColourAndNothingElseCarryOverBetweenStrings) {
 }
 
 TEST(Path, StrokesAreClippedAndAbsurdCountsClamped) {
-    Page page;
+    Drawing page;
     page.m.plot_point(630, 10, 0);
     page.m.draw_path("c7r20d5l20");
     EXPECT_EQ(page.m.pixel(639, 10), 7);
@@ -249,7 +244,7 @@ TEST(Path, StrokesAreClippedAndAbsurdCountsClamped) {
 }
 
 TEST(Path, ChargesEachDrawnStrokeInOneCall) {
-    Page page;
+    Drawing page;
     page.m.plot_point(100, 100, 0);
     const double before = page.host.spent;
     page.m.draw_path("c7r10bd5l10d0c3");
@@ -259,7 +254,7 @@ TEST(Path, ChargesEachDrawnStrokeInOneCall) {
 TEST(Path, GarbageNeverCrashesOrLeavesTheColourRange) {
     const std::string alphabet = "UDLRFEGHBCudlrfeghbc0123456789 #+-.xyz\t\n;=";
     std::mt19937 random(7);
-    Page page;
+    Drawing page;
     for (int i = 0; i < 3000; ++i) {
         std::string text(random() % 80, ' ');
         for (char& ch : text) {
