@@ -134,7 +134,7 @@ TEST(Countdown, CountsDownAcrossTheHourAndPlaysTheTuneOnTime) {
     ASSERT_FALSE(tune.empty());
     EXPECT_NEAR(tune.front().start_s, end_s, 0.05);
     EXPECT_TRUE(is_end_tune(tune));
-    // Repeated while less than 3 s have gone by: about four times.
+    // Repeated while less than 3 s have gone by: five times, the last queued at 2.8 s.
     EXPECT_GE(tune.size(), 8u);
     EXPECT_LE(tune.size(), 10u);
 }

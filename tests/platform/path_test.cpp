@@ -14,7 +14,7 @@ namespace pip {
 namespace {
 
 // The strings the pictures and buttons are built from, with the points they are known to reach.
-TEST(Path, DrawsTheWorkedExamples) {
+TEST(Path, PictureAndButtonStringsReachTheirKnownPoints) {
     struct Case {
         const char* what;
         Point start;

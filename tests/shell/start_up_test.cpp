@@ -27,6 +27,8 @@ TEST_F(WorkingScreen, BackgroundIsBlueAllRoundTheLayout) {
     EXPECT_EQ(colours_in(screen(), {0, 22, 7, 309}), Colours{1}) << "left of the drawing area";
     EXPECT_EQ(colours_in(screen(), {21, 1, 31, 21}), Colours{1}) << "beside the corner box";
     EXPECT_EQ(colours_in(screen(), {69, 339, 141, 343}), Colours{1}) << "between the buttons";
+    // Left light grey by the swatch painting's pen, then black by the pine tree thumbnail's.
+    EXPECT_EQ(colours_in(screen(), {0, 0, 0, 0}), Colours{0}) << "pixel (0, 0)";
 }
 
 TEST_F(WorkingScreen, InteriorsStayBlack) {
