@@ -1,5 +1,5 @@
-// The Host: the machine's only door to the outside world. A window host, a headless host (and
-// later a browser host) implement it. It knows no threads, no SDL types and no files, so that any
+// The Host: the machine's only door to the outside world. The window host, the headless host and
+// the browser host implement it. It knows no threads, no SDL types and no files, so that any
 // platform can provide it.
 //
 // Order of calls: the machine reports the cost of each operation through spend(); everything the
