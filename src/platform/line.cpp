@@ -82,14 +82,14 @@ int Machine::stroke(Point from, Point to, int colour) {
 void Machine::draw_line(Point from, Point to, std::optional<int> colour, LineShape shape) {
     const int c = colour.value_or(foreground_) & 15;
     drawing_colour_ = c;
-    int pixels = 0;
+    std::int64_t pixels = 0; // a box's four sides may each count up to 2^31 - 1
     if (display_.mode == ScreenMode::graphics) {
         switch (shape) {
         case LineShape::line:
             pixels = stroke(from, to, c);
             break;
         case LineShape::box:
-            pixels = stroke(from, {to.x, from.y}, c) + stroke({to.x, from.y}, to, c) +
+            pixels = std::int64_t{stroke(from, {to.x, from.y}, c)} + stroke({to.x, from.y}, to, c) +
                      stroke(to, {from.x, to.y}, c) + stroke({from.x, to.y}, from, c);
             break;
         case LineShape::filled_box: {

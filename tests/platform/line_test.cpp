@@ -153,6 +153,9 @@ TEST(Box, OutlinesAndFillsTheRectangleBetweenTheCorners) {
         {{-2'000'000, 10}, {2'000'000, 300}},
         {{600, 300}, {3'000'000, 3'000'000}},
         {{-5, -5}, {-1, 400}},
+        {{std::numeric_limits<int>::min(), 10}, {std::numeric_limits<int>::max(), 300}},
+        {{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+         {std::numeric_limits<int>::min(), std::numeric_limits<int>::min()}},
         {{0, 0}, {639, 349}, {100, 100, 200, 200}},
         {{150, 150}, {400, 300}, {100, 100, 200, 200}},
     };
