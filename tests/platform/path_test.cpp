@@ -13,8 +13,8 @@
 namespace pip {
 namespace {
 
-// The strings the pictures and buttons are built from, with the points they are known to reach.
-TEST(Path, PictureAndButtonStringsReachTheirKnownPoints) {
+// The strings the pictures and buttons are built from, and the points each of them must reach.
+TEST(Path, PictureAndButtonStringsReachTheirPoints) {
     struct Case {
         const char* what;
         Point start;
