@@ -2,6 +2,7 @@
 #include "host/headless/gallery.h"
 #include "pictures/own_pages.h"
 #include "pictures/own_pictures.h"
+#include "pictures/sheet.h"
 #include "shell/frames.h"
 
 #include <gtest/gtest.h>
@@ -9,31 +10,6 @@
 
 namespace pip {
 namespace {
-
-// A white grey-scale image to draw black lines on.
-struct Sheet {
-    int width, height;
-    std::vector<std::uint8_t> grey;
-    Sheet(int w, int h) : width(w), height(h), grey(static_cast<std::size_t>(w * h), 255) {}
-    void ink(int x, int y) { grey[static_cast<std::size_t>(y * width + x)] = 0; }
-    // One pixel wide, 8-connected: a step in x for every pixel, y following the slope.
-    void line(int x1, int y1, int x2, int y2) {
-        for (int x = x1; x <= x2; ++x) {
-            ink(x, y1 + (y2 - y1) * (x - x1) / std::max(x2 - x1, 1));
-        }
-    }
-    void box(int x1, int y1, int x2, int y2) {
-        for (int x = x1; x <= x2; ++x) {
-            ink(x, y1);
-            ink(x, y2);
-        }
-        for (int y = y1; y <= y2; ++y) {
-            ink(x1, y);
-            ink(x2, y);
-        }
-    }
-    ImageView view() const { return {width, height, 1, grey}; }
-};
 
 // The regions an own picture leaves in the drawing area, as the fill sees them.
 std::size_t regions_of(const Outline& outline) {
