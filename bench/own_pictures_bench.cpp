@@ -20,8 +20,7 @@ constexpr int scan_height = 3000;
 
 // A grid of one-pixel lines every 97 pixels, as RRGGBB.
 std::vector<std::uint32_t> scan_pixels() {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(scan_width * scan_height),
-                                      0xFFFFFF);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(scan_width * scan_height), 0xFFFFFF);
     for (int y = 0; y < scan_height; ++y) {
         for (int x = 0; x < scan_width; ++x) {
             if (x % 97 == 0 || y % 97 == 0) {

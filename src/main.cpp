@@ -11,8 +11,10 @@ namespace {
 constexpr const char* version_text = "Pippaloo Colors 4.1a\n";
 
 constexpr const char* help_text =
-    "Usage: pippaloo [--fullscreen] [--scale N] [--mute] [--kiosk] [--save-dir DIR] [--pictures DIR]\n"
-    "       pippaloo --headless SCRIPT [--clock HH:MM:SS] [--tones FILE] [--no-mouse] [--pictures DIR]\n"
+    "Usage: pippaloo [--fullscreen] [--scale N] [--mute] [--kiosk] [--save-dir DIR]"
+    " [--pictures DIR]\n"
+    "       pippaloo --headless SCRIPT [--clock HH:MM:SS] [--tones FILE] [--no-mouse]"
+    " [--pictures DIR]\n"
     "       pippaloo --gallery DIR [--pictures DIR]\n"
     "       pippaloo --pages DIR [--pictures DIR]\n"
     "       pippaloo --icons DIR\n"
