@@ -21,8 +21,20 @@ struct FileCloser {
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // What one decoding keeps outside the function that libpng may longjmp out of, so that no
-// object with a destructor lives in that function's frame.
+// object with a destructor lives in that function's frame; libpng's own state goes with it,
+// however the decoding ends.
 struct Decoding {
+    Decoding() = default;
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
+    ~Decoding() {
+        if (png != nullptr) {
+            png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+        }
+    }
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
     std::string png_error;
     std::string why;
     std::optional<OutlineShrinker> shrinker;
@@ -39,16 +51,16 @@ void png_warning_ignored(png_structp, png_const_charp) {}
 
 // Decodes the open file row by row into decoding.shrinker; false with decoding.why set.
 bool decode(std::FILE* file, Decoding& decoding) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding.png_error, png_failed,
-                                             png_warning_ignored);
-    png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_read_struct(&png, nullptr, nullptr);
+    decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding.png_error, png_failed,
+                                          png_warning_ignored);
+    decoding.info = decoding.png == nullptr ? nullptr : png_create_info_struct(decoding.png);
+    if (decoding.info == nullptr) {
         decoding.why = "out of memory";
         return false;
     }
+    png_structp png = decoding.png;
+    png_infop info = decoding.info;
     if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
         decoding.why = "not a readable PNG (" + decoding.png_error + ")";
         return false;
     }
@@ -57,7 +69,6 @@ bool decode(std::FILE* file, Decoding& decoding) {
     const png_uint_32 width = png_get_image_width(png, info);
     const png_uint_32 height = png_get_image_height(png, info);
     if (static_cast<std::uint64_t>(width) * height > most_picture_pixels) {
-        png_destroy_read_struct(&png, &info, nullptr);
         decoding.why = "over 50 megapixels";
         return false;
     }
@@ -88,7 +99,6 @@ bool decode(std::FILE* file, Decoding& decoding) {
             decoding.shrinker->add_row({decoding.rows[y], stride}, channels);
         }
     }
-    png_destroy_read_struct(&png, &info, nullptr);
     return true;
 }
 
@@ -150,7 +160,9 @@ OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* 
     std::vector<std::filesystem::path> files;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        if (is_png_name(it->path()) && it->is_regular_file(error)) {
+        // A link that leads nowhere is kept, to be reported as a file that cannot be opened.
+        std::error_code not_a_folder;
+        if (is_png_name(it->path()) && !it->is_directory(not_a_folder)) {
             files.push_back(it->path());
         }
     }
