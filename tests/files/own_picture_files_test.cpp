@@ -1,5 +1,9 @@
 #include "files/file_checks.h"
+#include "host/headless/easel.h"
+#include "host/headless/gallery.h"
 #include "host/headless/own_picture_files.h"
+#include "pictures/own_pages.h"
+#include "shell/frames.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +28,8 @@ void write_fixture(const fs::path& path, int width, int height, png_uint_32 form
         << path << ": " << image.message;
 }
 
-// A circle and a square in black, two pixels wide, on white RGB.
+// A circle and a square in black, two pixels wide, on white RGB, and a one-pixel diagonal that
+// cuts the square in two.
 void write_shapes(const fs::path& path) {
     constexpr int width = 640, height = 480;
     std::vector<std::uint8_t> rgb(width * height * 3, 255);
@@ -34,7 +39,7 @@ void write_shapes(const fs::path& path) {
             const int d2 = dx * dx + dy * dy;
             const bool ring = d2 >= 148 * 148 && d2 <= 150 * 150;
             const bool square = x >= 60 && x <= 200 && y >= 60 && y <= 200 &&
-                                (x <= 61 || x >= 199 || y <= 61 || y >= 199);
+                                (x <= 61 || x >= 199 || y <= 61 || y >= 199 || x == y);
             if (ring || square) {
                 std::fill_n(&rgb[static_cast<std::size_t>((y * width + x) * 3)], 3, 0);
             }
@@ -122,6 +127,11 @@ TEST(OwnPictureFiles, ReadsGoodPicturesInNameOrderAndSkipsEachBadOneWithALine) {
         EXPECT_GT(inked_pixels(p.outline), 0) << p.name;
         EXPECT_GT(inked_pixels(p.thumbnail), 0) << p.name;
     }
+    // Around the shapes, inside the circle, and the square's two halves: each fills alone.
+    Easel easel;
+    clear_drawing_area(easel.machine());
+    draw_own_picture(easel.machine(), own.pictures[0]);
+    EXPECT_EQ(find_regions(easel.machine().display().pages[0], region_area).regions.size(), 4u);
     const Outline& tiny_outline = own.pictures[1].outline;
     EXPECT_TRUE(tiny_outline.inked(tiny_outline.box.x1, tiny_outline.box.y1)) << "opaque black";
     EXPECT_FALSE(tiny_outline.inked(tiny_outline.box.x2, tiny_outline.box.y2)) << "transparent";
