@@ -1,5 +1,7 @@
 #include "pictures/pictures.h"
 
+#include <string>
+
 namespace pip {
 
 namespace {
@@ -18,12 +20,16 @@ void draw_arrow_cell(Machine& machine) {
 
 } // namespace
 
-void draw_chooser_page(Machine& machine, std::int16_t current_page) {
-    const bool page_two = current_page == 2;
-    // Both captions are six characters, so each covers the other on the page button.
+void print_page_caption(Machine& machine, int page) {
+    // Every caption is six characters, so each covers the one before on the page button.
     machine.set_colours(11);
     machine.move_text_cursor(41, 57);
-    machine.print_text(page_two ? "Page 2" : "Page 1");
+    machine.print_text("Page " + std::to_string(page));
+}
+
+void draw_chooser_page(Machine& machine, std::int16_t current_page) {
+    const bool page_two = current_page == 2;
+    print_page_caption(machine, page_two ? 2 : 1);
     if (page_two) {
         draw_page_two_thumbnails(machine);
     } else {

@@ -10,6 +10,8 @@ namespace pip {
 // Caption on the page button and the fifteen cell contents of chooser page current_page
 // (2: page two, anything else: page one). Draws over the framed, blank drawing area.
 void draw_chooser_page(Machine& machine, std::int16_t current_page);
+// "Page N" on the page button, in its colour.
+void print_page_caption(Machine& machine, int page);
 void draw_page_one_thumbnails(Machine& machine);
 void draw_page_two_thumbnails(Machine& machine);
 

@@ -14,6 +14,8 @@
 
 namespace pip {
 
+struct OwnPictures; // pictures/own_pictures.h
+
 using Tile = std::vector<std::uint8_t>;
 
 constexpr int swatch_rows = 6;
@@ -69,6 +71,9 @@ struct Program {
     MouseAndKeyboard input;
     SharedState state;
     std::function<void(LoopPass)> on_pass;
+    // The user's own pictures, chooser pages 3 and on; kept by the host for the whole run. None:
+    // the book's two pages alone.
+    const OwnPictures* own_pictures = nullptr;
 };
 
 } // namespace pip

@@ -4,13 +4,14 @@
 #include "colouring/palette.h"
 #include "colouring/palette_show.h"
 #include "countdown/countdown.h"
+#include "pictures/chooser_cells.h"
+#include "pictures/own_pages.h"
 #include "pictures/pictures.h"
 #include "shell/buttons.h"
 #include "shell/closing.h"
 #include "shell/dialog.h"
 #include "shell/frames.h"
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -40,10 +41,6 @@ constexpr Range clear_x{149, 194};
 constexpr Range quit_x{18, 62};
 constexpr Range new_picture_x{228, 343};
 
-// The chooser cells' pick rectangles, the same on both pages.
-constexpr std::array<Range, 3> cell_rows = {{{53, 117}, {132, 197}, {212, 276}}};
-constexpr std::array<Range, 5> cell_columns = {
-    {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}}};
 constexpr int arrow_cell = 15;
 
 enum class PictureKind { outline, arrow };
@@ -56,26 +53,20 @@ void read_pointer(Program& program, LoopPass pass) {
     program.input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
 }
 
-std::optional<int> chooser_cell_at(int x, int y) {
-    for (std::size_t row = 0; row < cell_rows.size(); ++row) {
-        if (!cell_rows[row].holds(y)) {
-            continue;
-        }
-        for (std::size_t column = 0; column < cell_columns.size(); ++column) {
-            if (cell_columns[column].holds(x)) {
-                return static_cast<int>(row * cell_columns.size() + column + 1);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 bool on_page_two(const SharedState& s) {
     return s.current_page == 2;
 }
 
+const OwnPicture* own_picture(const Program& program, int cell) {
+    return own_picture_in_cell(program.own_pictures, program.state.current_page, cell);
+}
+
 void draw_current_picture(Program& program) {
-    if (on_page_two(program.state)) {
+    if (is_own_page(program.own_pictures, program.state.current_page)) {
+        if (const OwnPicture* picture = own_picture(program, program.state.picture_number)) {
+            draw_own_picture(program.machine, *picture);
+        }
+    } else if (on_page_two(program.state)) {
         draw_page_two_picture(program.machine, program.state.picture_number);
     } else {
         draw_page_one_picture(program.machine, program.state.picture_number);
@@ -86,7 +77,11 @@ void draw_current_picture(Program& program) {
 void draw_chooser_screen(Program& program) {
     clear_drawing_area(program.machine);
     draw_chooser_frames(program.machine);
-    draw_chooser_page(program.machine, program.state.current_page);
+    if (is_own_page(program.own_pictures, program.state.current_page)) {
+        draw_own_chooser_page(program.machine, program.state.current_page, *program.own_pictures);
+    } else {
+        draw_chooser_page(program.machine, program.state.current_page);
+    }
 }
 
 // The drawing area becomes the single-framed blank sheet of arrow drawing mode.
@@ -109,7 +104,11 @@ Loop chooser_pick(Program& program) {
         program.input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
         cell = chooser_cell_at(s.pointer_x, s.pointer_y);
     }
-    if (!on_page_two(s) && *cell == arrow_cell) {
+    if (is_own_page(program.own_pictures, s.current_page)) {
+        if (own_picture(program, *cell) == nullptr) {
+            return Loop::chooser; // an empty cell: nothing happens
+        }
+    } else if (!on_page_two(s) && *cell == arrow_cell) {
         return arrow_entry(program);
     }
     s.picture_number = static_cast<std::int16_t>(*cell);
@@ -122,7 +121,10 @@ Loop chooser_pick(Program& program) {
 
 void switch_page(Program& program) {
     press_button(program, Button::page);
-    program.state.current_page = program.state.current_page == 1 ? 2 : 1;
+    // 1, 2, 1 ... with the book alone; 1, 2, 3 ... and back to 1 with own pictures.
+    const int page = program.state.current_page;
+    const bool last = page < 1 || page >= chooser_page_count(program.own_pictures);
+    program.state.current_page = static_cast<std::int16_t>(last ? 1 : page + 1);
     program.input.mouse_hide();
     draw_chooser_screen(program);
     program.input.mouse_show();

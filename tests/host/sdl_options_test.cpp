@@ -31,6 +31,8 @@ TEST(SdlOptions, OptionsAreReadOrRefusedWithAReason) {
         {{"--scale", "99999999999999999999"}, false, 0, false, false, "not '9999"},
         {{"--fullscreen", "--bogus"}, false, 0, false, false, "unknown option '--bogus'"},
         {{"picture.png"}, false, 0, false, false, "unknown option 'picture.png'"},
+        {{"--pictures", "mine", "--mute"}, true, 0, false, true, ""}, // the folder is its value
+        {{"--pictures"}, false, 0, false, false, "--pictures needs a folder"},
     };
     for (const Case& c : cases) {
         std::string error;

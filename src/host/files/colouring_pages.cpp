@@ -2,6 +2,7 @@
 
 #include "host/headless/easel.h"
 #include "host/headless/outputs.h"
+#include "pictures/own_pages.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 
@@ -95,7 +96,7 @@ class Booklet {
 
 } // namespace
 
-Image colouring_page(int page, int number) {
+Image colouring_page(int page, int number, const OwnPictures* own) {
     Easel easel;
     Machine& m = easel.machine();
     SharedState& state = easel.program().state;
@@ -106,6 +107,8 @@ Image colouring_page(int page, int number) {
         draw_page_one_picture(m, state.picture_number);
     } else if (page == 2) {
         draw_page_two_picture(m, state.picture_number);
+    } else if (const OwnPicture* picture = own_picture_in_cell(own, page, number)) {
+        draw_own_picture(m, *picture);
     }
     std::vector<std::uint32_t> ink(static_cast<std::size_t>(page_pixels));
     const Page& attributes = m.display().pages[0];
@@ -117,7 +120,7 @@ Image colouring_page(int page, int number) {
                        colouring_page_height);
 }
 
-int write_colouring_pages(const std::string& dir) {
+int write_colouring_pages(const std::string& dir, const OwnPictures* own) {
     if (!make_output_folder(dir)) {
         return 1;
     }
@@ -126,9 +129,9 @@ int write_colouring_pages(const std::string& dir) {
     if (!booklet.ok()) {
         return 1;
     }
-    for (int page = 1; page <= 2; ++page) {
-        for (int number = 1; number <= pictures_on_page(page); ++number) {
-            Image image = colouring_page(page, number);
+    for (int page = 1; page <= chooser_page_count(own); ++page) {
+        for (int number = 1; number <= pictures_on_chooser_page(own, page); ++number) {
+            Image image = colouring_page(page, number, own);
             const std::filesystem::path path = folder / page_file_name(page, number);
             std::string why;
             if (!write_image_png(path.string(), image, why, print_dots_per_inch)) {

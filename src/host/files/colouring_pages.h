@@ -14,13 +14,16 @@ namespace pip {
 constexpr int print_dots_per_inch = 300;
 constexpr int colouring_page_height = 2160;
 
-// Picture number of chooser page page (1 or 2) as a colouring page; numbers that are no
-// picture give the empty frame.
-Image colouring_page(int page, int number);
+struct OwnPictures;
 
-// Writes p1-01.png ... p2-15.png and the booklet colouring-pages.pdf (A4 landscape, a page a
-// picture, at 300 dots an inch) into dir, creating it when missing. Returns the exit status:
-// 0, or 1 with a line on standard error when something cannot be written.
-int write_colouring_pages(const std::string& dir);
+// Picture number of chooser page page (1 or 2, or 3 and on with own pictures) as a colouring
+// page; numbers that are no picture give the empty frame.
+Image colouring_page(int page, int number, const OwnPictures* own = nullptr);
+
+// Writes p1-01.png ... p2-15.png (and p3-01.png on for own pictures) and the booklet
+// colouring-pages.pdf (A4 landscape, a page a picture, at 300 dots an inch) into dir, creating
+// it when missing. Returns the exit status: 0, or 1 with a line on standard error when
+// something cannot be written.
+int write_colouring_pages(const std::string& dir, const OwnPictures* own = nullptr);
 
 } // namespace pip

@@ -2,10 +2,13 @@
 
 #include "host/files/app_icon.h"
 #include "host/files/colouring_pages.h"
+#include "host/headless/own_picture_files.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pip {
 
@@ -19,16 +22,33 @@ int usage_error(const std::string& message) {
 } // namespace
 
 int files_main(int argc, char** argv) {
-    if (argc != 3) {
-        return usage_error(argc < 3 ? std::string(argv[argc - 1]) + " needs a folder"
-                                    : "--pages and --icons take a folder and nothing else");
+    // `--pictures DIR` may go with --pages; the rest is the mode and its folder.
+    std::optional<std::string> pictures;
+    std::vector<const char*> arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) != "--pictures") {
+            arguments.push_back(argv[i]);
+        } else if (i + 1 < argc) {
+            pictures = argv[++i];
+        } else {
+            return usage_error("--pictures needs a folder");
+        }
     }
-    const std::string_view mode = argv[1];
+    if (arguments.size() < 2) {
+        return usage_error(std::string(arguments.empty() ? "--pages" : arguments.back()) +
+                           " needs a folder");
+    }
+    if (arguments.size() > 2) {
+        return usage_error("--pages and --icons take a folder and nothing else");
+    }
+    const std::string_view mode = arguments[0];
     if (mode == "--pages") {
-        return write_colouring_pages(argv[2]);
+        const OwnPictures own = read_own_pictures(pictures ? *pictures : default_pictures_folder(),
+                                                  pictures.has_value(), stderr);
+        return write_colouring_pages(arguments[1], &own);
     }
-    if (mode == "--icons") {
-        return write_icons(argv[2]);
+    if (mode == "--icons" && !pictures) {
+        return write_icons(arguments[1]);
     }
     return usage_error("--pages and --icons take a folder and nothing else");
 }

@@ -2,6 +2,7 @@
 
 #include "host/headless/easel.h"
 #include "host/headless/outputs.h"
+#include "pictures/own_pages.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 
@@ -110,20 +111,24 @@ class GalleryWriter {
 };
 
 // One picture on a fresh working screen: the four files, and its line of the index.
-bool write_picture(GalleryWriter& writer, int page, int number, std::string& index) {
+bool write_picture(GalleryWriter& writer, int page, int number, const OwnPictures* own,
+                   std::string& index) {
     Easel easel;
     Machine& m = easel.machine();
     easel.program().state.current_page = static_cast<std::int16_t>(page);
     easel.program().state.picture_number = static_cast<std::int16_t>(number);
     clear_drawing_area(m);
     const auto before = std::make_unique<Page>(m.display().pages[0]);
-    if (page == 1) {
+    const OwnPicture* own_picture = own_picture_in_cell(own, page, number);
+    if (own_picture != nullptr) {
+        draw_own_picture(m, *own_picture);
+    } else if (page == 1) {
         draw_page_one_picture(m, easel.program().state.picture_number);
     } else {
         draw_page_two_picture(m, easel.program().state.picture_number);
     }
     const Display& display = m.display();
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "p%d-%02d", page, number);
     const RegionMap map = find_regions(display.pages[0], region_area);
     const std::vector<Point> strays = pixels_out_of_bounds(*before, display.pages[0]);
@@ -135,16 +140,22 @@ bool write_picture(GalleryWriter& writer, int page, int number, std::string& ind
            writer.png(base + "-43.png", scale_to_4_3(screen), wide_width, wide_height) &&
            writer.png(base + "-regions.png", scale_to_4_3(region_picture(display, map)), wide_width,
                       wide_height) &&
-           writer.text(base + ".txt", report(base, map, strays));
+           writer.text(
+               base + ".txt",
+               report(own_picture != nullptr ? base + " " + own_picture->name : base, map, strays));
 }
 
-bool write_chooser(GalleryWriter& writer, int page) {
+bool write_chooser(GalleryWriter& writer, int page, const OwnPictures* own) {
     Easel easel;
     Machine& m = easel.machine();
     easel.program().state.current_page = static_cast<std::int16_t>(page);
     clear_drawing_area(m);
     draw_chooser_frames(m);
-    draw_chooser_page(m, easel.program().state.current_page);
+    if (is_own_page(own, page)) {
+        draw_own_chooser_page(m, page, *own);
+    } else {
+        draw_chooser_page(m, easel.program().state.current_page);
+    }
     return writer.png("chooser-" + std::to_string(page) + ".png",
                       scale_to_4_3(shot_pixels(m.display())), wide_width, wide_height);
 }
@@ -215,19 +226,19 @@ std::vector<std::uint32_t> scale_to_4_3(std::span<const std::uint32_t> pixels) {
     return wide;
 }
 
-int write_gallery(const std::string& dir) {
+int write_gallery(const std::string& dir, const OwnPictures* own) {
     if (!make_output_folder(dir)) {
         return 1;
     }
     GalleryWriter writer(dir);
     std::string index;
-    for (int page = 1; page <= 2; ++page) {
-        for (int number = 1; number <= pictures_on_page(page); ++number) {
-            if (!write_picture(writer, page, number, index)) {
+    for (int page = 1; page <= chooser_page_count(own); ++page) {
+        for (int number = 1; number <= pictures_on_chooser_page(own, page); ++number) {
+            if (!write_picture(writer, page, number, own, index)) {
                 return 1;
             }
         }
-        if (!write_chooser(writer, page)) {
+        if (!write_chooser(writer, page, own)) {
             return 1;
         }
     }

@@ -41,7 +41,10 @@ std::vector<Point> pixels_out_of_bounds(const Page& before, const Page& after);
 // 640x350 pixels scaled by nearest neighbour to 1280x960, the 4:3 shape of the monitor.
 std::vector<std::uint32_t> scale_to_4_3(std::span<const std::uint32_t> pixels);
 
-// Writes the gallery into dir (created if missing); returns the exit status, 0 or 1.
-int write_gallery(const std::string& dir);
+struct OwnPictures;
+
+// Writes the gallery into dir (created if missing), own pictures on pages 3 and on; returns the
+// exit status, 0 or 1.
+int write_gallery(const std::string& dir, const OwnPictures* own = nullptr);
 
 } // namespace pip

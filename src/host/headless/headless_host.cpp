@@ -179,6 +179,7 @@ int run_headless(const Script& script, const HeadlessOptions& options, HeadlessS
     HeadlessHost host(script, options, sink);
     // A Program holds both pages and more: too big for a thread's stack.
     auto program = std::make_unique<Program>(host);
+    program->own_pictures = options.own_pictures;
     try {
         run_colouring_book(*program);
         host.program_ended(program->machine.display());

@@ -20,9 +20,12 @@ namespace pip {
 
 constexpr double seconds_per_day = 86400.0;
 
+struct OwnPictures;
+
 struct HeadlessOptions {
-    double clock_s = 12 * 3600.0; // the virtual clock at the start
-    bool mouse = true;            // false: as if no mouse driver answered
+    double clock_s = 12 * 3600.0;              // the virtual clock at the start
+    bool mouse = true;                         // false: as if no mouse driver answered
+    const OwnPictures* own_pictures = nullptr; // chooser pages 3 and on (--pictures)
 };
 
 // One sound item as scheduled: a note's sounding part, or a rest's whole length at frequency 0.

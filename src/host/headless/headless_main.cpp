@@ -3,6 +3,7 @@
 #include "host/headless/gallery.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/outputs.h"
+#include "host/headless/own_picture_files.h"
 #include "host/headless/script.h"
 
 #include <cerrno>
@@ -95,10 +96,12 @@ int headless_main(int argc, char** argv) {
     HeadlessCommandLine command;
     std::optional<std::string> script;
     std::optional<std::string> gallery;
+    std::optional<std::string> pictures;
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         const bool takes_value = option == "--headless" || option == "--clock" ||
-                                 option == "--tones" || option == "--gallery";
+                                 option == "--tones" || option == "--gallery" ||
+                                 option == "--pictures";
         if (takes_value && i + 1 >= argc) {
             return usage_error(std::string(option) + " needs a value");
         }
@@ -114,22 +117,30 @@ int headless_main(int argc, char** argv) {
             command.tones = argv[++i];
         } else if (option == "--gallery") {
             gallery = argv[++i];
+        } else if (option == "--pictures") {
+            pictures = argv[++i];
         } else if (option == "--no-mouse") {
             command.options.mouse = false;
         } else {
             return usage_error("unknown option '" + std::string(option) + "'");
         }
     }
-    if (gallery) {
-        if (script) {
-            return usage_error("--gallery and --headless are separate runs");
-        }
-        return write_gallery(*gallery);
+    if (gallery && script) {
+        return usage_error("--gallery and --headless are separate runs");
     }
-    if (!script) {
+    if (!gallery && !script) {
         return usage_error("--headless needs a script");
     }
+    // A script sees own pictures only when it names them, so that its run stays the same on
+    // every machine; the gallery shows the user's own as well.
+    const OwnPictures own = pictures  ? read_own_pictures(*pictures, true, stderr)
+                            : gallery ? read_own_pictures(default_pictures_folder(), false, stderr)
+                                      : OwnPictures{};
+    if (gallery) {
+        return write_gallery(*gallery, &own);
+    }
     command.script = *script;
+    command.options.own_pictures = &own;
     return run_script(command);
 }
 

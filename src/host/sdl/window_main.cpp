@@ -1,5 +1,6 @@
 #include "host/sdl/window_main.h"
 
+#include "host/headless/own_picture_files.h"
 #include "host/sdl/window_host.h"
 #include "host/sdl/window_options.h"
 #include "shell/colouring_book.h"
@@ -18,6 +19,10 @@ int window_main(int argc, char** argv) {
         std::fprintf(stderr, "pippaloo: %s\n", error.c_str());
         return 2;
     }
+    const bool pictures_named = !options->own_pictures_dir.empty();
+    const OwnPictures own =
+        read_own_pictures(pictures_named ? options->own_pictures_dir : default_pictures_folder(),
+                          pictures_named, stderr);
     const std::unique_ptr<WindowHost> host = WindowHost::open(*options, error);
     if (!host) {
         std::fprintf(stderr, "pippaloo: cannot open a window: %s\n", error.c_str());
@@ -25,6 +30,7 @@ int window_main(int argc, char** argv) {
     }
     // The run holds two pages and more: too much for the stack.
     const auto program = std::make_unique<Program>(*host);
+    program->own_pictures = &own;
     // The loops' passes say when a save may be taken: in a main loop, not halfway through a
     // dialog, a pick or the title.
     program->on_pass = [&window = *host](LoopPass pass) {

@@ -46,6 +46,12 @@ std::optional<WindowOptions> parse_window_options(std::span<const char* const> a
                 return std::nullopt;
             }
             options.save_dir = folder;
+        } else if (argument == "--pictures") {
+            if (i + 1 == arguments.size() || arguments[i + 1] == nullptr) {
+                error = "--pictures needs a folder";
+                return std::nullopt;
+            }
+            options.own_pictures_dir = arguments[++i];
         } else if (argument == "--scale") {
             if (i + 1 == arguments.size() || arguments[i + 1] == nullptr) {
                 error = "--scale needs a number from 1 to " + std::to_string(largest_scale);

@@ -1,5 +1,5 @@
-// The window host's command line: `--scale N`, `--fullscreen`, `--mute`, `--kiosk` and
-// `--save-dir DIR`.
+// The window host's command line: `--scale N`, `--fullscreen`, `--mute`, `--kiosk`,
+// `--save-dir DIR` and `--pictures DIR`.
 #pragma once
 
 #include <cstdio>
@@ -16,7 +16,8 @@ struct WindowOptions {
     // The classroom kiosk: fullscreen, keyboard and pointer held, the window's close and the
     // fullscreen toggle ignored, no screen saver. Only the program's own Quit ends it.
     bool kiosk = false;
-    std::string save_dir; // where F2 saves; empty: our folder in the user's pictures folder
+    std::string save_dir;         // where F2 saves; empty: our folder in the user's pictures folder
+    std::string own_pictures_dir; // own colouring pages; empty: the usual folder
     std::FILE* notice_out = stdout; // where the closing notice is printed
 };
 

@@ -1,0 +1,32 @@
+// The own pictures' files: PNG images in a folder, read once before the run and turned into
+// outlines (pictures/own_pictures.h). Every file-reading mode that shows pictures calls this:
+// the window, the headless runner, the gallery and the colouring pages.
+#pragma once
+
+#include "pictures/own_pictures.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace pip {
+
+constexpr std::uintmax_t largest_picture_file_bytes = 64u << 20;
+constexpr std::uint64_t most_picture_pixels = 50'000'000;
+
+// The folder of own pictures when none is named: $XDG_DATA_HOME/pippaloo-colors/pictures, else
+// ~/.local/share/pippaloo-colors/pictures; empty when the environment names neither.
+std::string default_pictures_folder();
+
+// One PNG file (any size up to the limits, grey or colour, with or without alpha) as an
+// outline in the drawing area; nothing, with the reason in why, when it cannot be used.
+std::optional<Outline> read_picture_file(const std::string& path, std::string& why);
+
+// The *.png files of folder in name order, at most most_own_pictures of them. A file that
+// cannot be used is left out with one line on messages, and so are the pictures past the last
+// one there is room for. A folder that is not there gives no pictures, and a line only when
+// the user named it (named).
+OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* messages);
+
+} // namespace pip

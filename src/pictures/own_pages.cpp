@@ -1,0 +1,89 @@
+#include "pictures/own_pages.h"
+
+#include "pictures/chooser_cells.h"
+#include "pictures/pictures.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pip {
+
+namespace {
+
+constexpr int outline_colour = 7;
+// Bright colours of the thumbnails' palette, a different one in each neighbouring cell.
+constexpr std::array<int, 7> thumbnail_colours = {14, 11, 10, 13, 12, 9, 15};
+
+// The inked pixels of an outline, offset by (dx, dy), as one line per run of a row: a scan
+// has far fewer runs than pixels.
+void draw_ink(Machine& machine, const Outline& outline, int dx, int dy, int colour) {
+    for (int y = outline.box.y1; y <= outline.box.y2; ++y) {
+        int x = outline.box.x1;
+        while (x <= outline.box.x2) {
+            if (!outline.inked(x, y)) {
+                ++x;
+                continue;
+            }
+            const int run_start = x;
+            while (x <= outline.box.x2 && outline.inked(x, y)) {
+                ++x;
+            }
+            machine.draw_line({run_start + dx, y + dy}, {x - 1 + dx, y + dy}, colour);
+        }
+    }
+}
+
+} // namespace
+
+int chooser_page_count(const OwnPictures* own) {
+    const int pictures = own == nullptr ? 0 : static_cast<int>(own->pictures.size());
+    return book_chooser_pages + (pictures + chooser_cells - 1) / chooser_cells;
+}
+
+bool is_own_page(const OwnPictures* own, int page) {
+    return page > book_chooser_pages && page <= chooser_page_count(own);
+}
+
+int pictures_on_chooser_page(const OwnPictures* own, int page) {
+    if (page == 1 || page == 2) {
+        return page == 1 ? chooser_cells - 1 : chooser_cells;
+    }
+    if (!is_own_page(own, page)) {
+        return 0;
+    }
+    const int before = (page - book_chooser_pages - 1) * chooser_cells;
+    return std::min(chooser_cells, static_cast<int>(own->pictures.size()) - before);
+}
+
+const OwnPicture* own_picture_in_cell(const OwnPictures* own, int page, int cell) {
+    if (!is_own_page(own, page) || cell < 1 || cell > chooser_cells) {
+        return nullptr;
+    }
+    const auto index =
+        static_cast<std::size_t>((page - book_chooser_pages - 1) * chooser_cells + cell - 1);
+    return index < own->pictures.size() ? &own->pictures[index] : nullptr;
+}
+
+void draw_own_chooser_page(Machine& machine, int page, const OwnPictures& own) {
+    print_page_caption(machine, page);
+    for (int cell = 1; cell <= chooser_cells; ++cell) {
+        const OwnPicture* picture = own_picture_in_cell(&own, page, cell);
+        if (picture == nullptr) {
+            continue;
+        }
+        // The thumbnail box sits at the top left of the smallest pick rectangle; centre it in
+        // this cell's.
+        const Rect pick = chooser_pick_rectangle(cell);
+        const int dx = pick.x1 + (pick.x2 - pick.x1 + 1 - own_thumbnail_width) / 2;
+        const int dy = pick.y1 + (pick.y2 - pick.y1 + 1 - own_thumbnail_height) / 2;
+        const int colour =
+            thumbnail_colours[static_cast<std::size_t>(cell - 1) % thumbnail_colours.size()];
+        draw_ink(machine, picture->thumbnail, dx, dy, colour);
+    }
+}
+
+void draw_own_picture(Machine& machine, const OwnPicture& picture) {
+    draw_ink(machine, picture.outline, 0, 0, outline_colour);
+}
+
+} // namespace pip

@@ -1,0 +1,31 @@
+// The chooser pages of own pictures (page 3 and on, fifteen pictures a page) and the pictures
+// themselves on the screen. With no own pictures there are no such pages: the page button
+// toggles between the book's two pages as it always has.
+#pragma once
+
+#include "pictures/own_pictures.h"
+
+#include <cstdint>
+
+namespace pip {
+
+constexpr int book_chooser_pages = 2;
+
+// The chooser pages in all: the book's two and one for every fifteen own pictures (or part).
+int chooser_page_count(const OwnPictures* own);
+// Whether page is a page of own pictures.
+bool is_own_page(const OwnPictures* own, int page);
+// The pictures of chooser page page: 14 on page 1 (its last cell is the arrow drawing), 15 on
+// page 2, up to 15 on an own page, none on any other.
+int pictures_on_chooser_page(const OwnPictures* own, int page);
+// The own picture of cell 1-15 of chooser page page; none on the book's pages and in cells
+// past the last picture.
+const OwnPicture* own_picture_in_cell(const OwnPictures* own, int page, int cell);
+
+// Caption and thumbnails of an own chooser page, over the framed, blank drawing area; cells
+// without a picture stay empty.
+void draw_own_chooser_page(Machine& machine, int page, const OwnPictures& own);
+// The picture's colour-7 outline in the drawing area.
+void draw_own_picture(Machine& machine, const OwnPicture& picture);
+
+} // namespace pip

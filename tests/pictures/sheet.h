@@ -1,0 +1,37 @@
+// Line art for the own pictures' tests: a white grey-scale image with black lines drawn on it.
+#pragma once
+
+#include "pictures/own_pictures.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace pip {
+
+// A white grey-scale image to draw black lines on.
+struct Sheet {
+    int width, height;
+    std::vector<std::uint8_t> grey;
+    Sheet(int w, int h) : width(w), height(h), grey(static_cast<std::size_t>(w * h), 255) {}
+    void ink(int x, int y) { grey[static_cast<std::size_t>(y * width + x)] = 0; }
+    // One pixel wide, 8-connected: a step in x for every pixel, y following the slope.
+    void line(int x1, int y1, int x2, int y2) {
+        for (int x = x1; x <= x2; ++x) {
+            ink(x, y1 + (y2 - y1) * (x - x1) / std::max(x2 - x1, 1));
+        }
+    }
+    void box(int x1, int y1, int x2, int y2) {
+        for (int x = x1; x <= x2; ++x) {
+            ink(x, y1);
+            ink(x, y2);
+        }
+        for (int y = y1; y <= y2; ++y) {
+            ink(x1, y);
+            ink(x2, y);
+        }
+    }
+    ImageView view() const { return {width, height, 1, grey}; }
+};
+
+} // namespace pip

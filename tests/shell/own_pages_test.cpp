@@ -1,0 +1,146 @@
+#include "pictures/chooser_cells.h"
+#include "pictures/own_pages.h"
+#include "pictures/sheet.h"
+#include "shell/screen_checks.h"
+#include "shell/scripted_host.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace pip {
+namespace {
+
+constexpr Point cell_1{80, 85};
+constexpr Point cell_2{168, 85};
+constexpr Point page_button{470, 312};
+constexpr Point clear_button{160, 318};
+constexpr Point new_picture_button{250, 318};
+constexpr Point yes{200, 200};
+// Either side of the first picture's diagonal.
+constexpr Point upper_right{450, 60};
+constexpr Point lower_left{60, 270};
+
+// What a cell's pick rectangle shows: its frame's lines in colour 4 run through it.
+std::set<int> cell_colours(const Page& page, int cell) {
+    std::set<int> colours = colours_in(page, chooser_pick_rectangle(cell));
+    colours.erase(4);
+    return colours;
+}
+
+// Sixteen own pictures, so pages 3 (full) and 4 (one picture, fourteen empty cells). The first
+// is a frame cut in two by its diagonal; the rest are single dots.
+OwnPictures sixteen_pictures() {
+    OwnPictures own;
+    Sheet frame(400, 300);
+    frame.box(0, 0, 399, 299);
+    frame.line(0, 0, 399, 299);
+    own.pictures.push_back(make_own_picture("frame", outline_of(frame.view())));
+    Sheet dot(3, 3);
+    dot.ink(1, 1);
+    for (int i = 2; i <= 16; ++i) {
+        own.pictures.push_back(make_own_picture("dot", outline_of(dot.view())));
+    }
+    return own;
+}
+
+// The picture's outline in colour 7 and nothing else, no fill, in the drawing area.
+bool shows_alone(const Page& page, const OwnPicture& picture) {
+    for (int y = own_picture_area.y1; y <= own_picture_area.y2; ++y) {
+        for (int x = own_picture_area.x1; x <= own_picture_area.x2; ++x) {
+            if (pixel_of(page, x, y) != (picture.outline.inked(x, y) ? 7 : 0)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+TEST(OwnPages, PageButtonRunsThroughTheOwnPagesAndBackToPageOne) {
+    const OwnPictures own = sixteen_pictures();
+    Session s;
+    s.program.own_pictures = &own;
+    std::vector<int> seen;
+    bool page_four_checked = false;
+    for (int i = 0; i < 4; ++i) {
+        const double t = 0.2 + 3.0 * i;
+        s.host.click(t, page_button.x, page_button.y).call(t + 2.8, [&s, &seen] {
+            const int page = s.state().current_page;
+            seen.push_back(page);
+            EXPECT_TRUE(shows_text(s.page(0), 41, 57, "Page " + std::to_string(page), 11));
+        });
+    }
+    s.host.call(9.1, [&] {
+        // Page 4 holds the sixteenth picture in cell 1 and leaves the other cells empty.
+        page_four_checked = true;
+        EXPECT_EQ(cell_colours(s.page(0), 1).size(), 2u) << "a dot on black";
+        for (int cell = 2; cell <= chooser_cells; ++cell) {
+            EXPECT_EQ(cell_colours(s.page(0), cell), (std::set<int>{0})) << "cell " << cell;
+        }
+    });
+    s.host.until(13.0);
+    EXPECT_FALSE(s.run());
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 1}));
+    EXPECT_TRUE(page_four_checked);
+}
+
+TEST(OwnPages, AnEmptyCellDoesNothingAndAFullOneOpensItsPicture) {
+    const OwnPictures own = sixteen_pictures();
+    Session s;
+    s.program.own_pictures = &own;
+    bool still_choosing = false;
+    s.host.click(0.2, page_button.x, page_button.y)
+        .click(3.2, page_button.x, page_button.y)
+        .click(6.2, page_button.x, page_button.y)
+        .click(9.2, cell_2.x, cell_2.y)
+        .call(10.0,
+              [&] {
+                  still_choosing = s.state().picture_number == 0 &&
+                                   shows_text(s.page(0), 41, 57, "Page 4", 11) &&
+                                   cell_colours(s.page(0), 1).size() == 2;
+              })
+        .click(10.2, cell_1.x, cell_1.y)
+        .until(11.0);
+    EXPECT_FALSE(s.run());
+    EXPECT_TRUE(still_choosing);
+    EXPECT_EQ(s.state().current_page, 4);
+    EXPECT_EQ(s.state().picture_number, 1);
+    EXPECT_TRUE(shows_alone(s.page(0), own.pictures[15]));
+}
+
+TEST(OwnPages, APictureFillsRegionByRegionClearRedrawsItAndNewPictureGoesBackToItsPage) {
+    const OwnPictures own = sixteen_pictures();
+    Session s;
+    s.program.own_pictures = &own;
+    bool drawn = false, filled_alone = false, cleared = false, back_on_page_three = false;
+    s.host.click(0.2, page_button.x, page_button.y)
+        .click(3.2, page_button.x, page_button.y)
+        .click(6.2, cell_1.x, cell_1.y)
+        .call(7.0, [&] { drawn = shows_alone(s.page(0), own.pictures[0]); })
+        .click(7.2, upper_right.x, upper_right.y)
+        .call(8.0,
+              [&] {
+                  filled_alone = pixel_of(s.page(0), upper_right.x, upper_right.y) != 0 &&
+                                 pixel_of(s.page(0), lower_left.x, lower_left.y) == 0 &&
+                                 pixel_of(s.page(0), 20, 30) == 0; // the margin above the frame
+              })
+        .click(8.2, clear_button.x, clear_button.y)
+        .click(9.7, yes.x, yes.y)
+        .call(12.0, [&] { cleared = shows_alone(s.page(0), own.pictures[0]); })
+        .click(12.2, new_picture_button.x, new_picture_button.y)
+        .click(13.7, yes.x, yes.y)
+        .call(16.0,
+              [&] {
+                  back_on_page_three = shows_text(s.page(0), 41, 57, "Page 3", 11) &&
+                                       cell_colours(s.page(0), 15).size() == 2;
+              })
+        .until(16.1);
+    EXPECT_FALSE(s.run());
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(filled_alone);
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(back_on_page_three);
+    EXPECT_EQ(s.state().current_page, 3);
+}
+
+} // namespace
+} // namespace pip
