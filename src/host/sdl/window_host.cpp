@@ -316,6 +316,9 @@ void WindowHost::spend(double seconds, const Display& display) {
 }
 
 void WindowHost::sleep(double seconds) {
+    if (sound_) {
+        sound_->rest_if_quiet();
+    }
     // The wait takes in the desktop's events itself before it sleeps on them.
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(seconds * 1000.0))) != 0) {
