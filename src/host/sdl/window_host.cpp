@@ -96,16 +96,27 @@ bool named_by_user(const char* driver) {
            std::string_view(chosen).find(driver) != std::string_view::npos;
 }
 
-// A closing terminal sends SIGHUP: it ends the program as SIGTERM does, through SDL's own handler.
+// A closing terminal sends SIGHUP: it ends the program as SIGTERM does, through SDL's own
+// handler of that (which takes only SIGINT and SIGTERM).
+extern "C" void hang_up_as_terminate(int) {
+    std::raise(SIGTERM);
+}
+
 void end_on_hangup_as_on_terminate() {
 #ifdef SIGHUP
-    struct sigaction terminate {};
-    if (sigaction(SIGTERM, nullptr, &terminate) == 0 && terminate.sa_handler != SIG_DFL &&
-        terminate.sa_handler != SIG_IGN) {
-        sigaction(SIGHUP, &terminate, nullptr);
-    }
+    std::signal(SIGHUP, hang_up_as_terminate);
 #endif
 }
+
+// With no display named at all there is nothing to try: SDL's attempts would only print their
+// own complaints before it fell back to an invisible driver.
+bool no_display_named() {
+    return std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
+           std::getenv("WAYLAND_DISPLAY") == nullptr;
+}
+
+constexpr const char* no_display_error =
+    "no display to open it on (DISPLAY or WAYLAND_DISPLAY names no running desktop)";
 
 void use_software_renderer() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -134,6 +145,10 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
     SDL_SetHint(SDL_HINT_APP_NAME, window_title);
     // In the kiosk closing the window sends no quit of its own; SIGTERM still does.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, options.kiosk ? "0" : "1");
+    if (no_display_named()) {
+        error = no_display_error;
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         SDL_Quit();
@@ -141,7 +156,7 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (invisible_driver(driver) && !named_by_user(driver)) {
-        error = "no display to open it on (DISPLAY or WAYLAND_DISPLAY names no running desktop)";
+        error = no_display_error;
         SDL_Quit();
         return nullptr;
     }
