@@ -416,6 +416,7 @@ void WindowHost::handle(const SDL_Event& event) {
         }
         if (press.kind == KeyPress::Kind::save_picture) {
             save_requested_ = save_requested_ || event.key.repeat == 0;
+            pacer_.input().note_input(elapsed_s()); // the save is taken at once
             break;
         }
         if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_F4 &&
