@@ -46,6 +46,31 @@ TEST(SdlRun, WithoutADisplayItSaysWhyInOneLineAndExitsWithOne) {
     EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
 }
 
+TEST(SdlRun, HangupEndsAsTerminateDoesWithTheNotice) {
+    for (const char* signal : {"TERM", "HUP"}) {
+        const Finished run = shell(dummy + "timeout 20 " + binary + " & pid=$!; sleep 1; kill -" +
+                                   signal + " $pid; wait $pid; echo status=$?");
+        EXPECT_NE(run.output.find("status=0"), std::string::npos) << signal << ": " << run.output;
+        EXPECT_NE(run.output.find("PIPPALOO COLORS"), std::string::npos)
+            << signal << ": the closing notice: " << run.output;
+    }
+}
+
+TEST(SdlRun, ANoticeThatCannotBeWrittenGivesOne) {
+    const Finished run = shell(dummy + "timeout 20 " + binary +
+                               " >/dev/full & pid=$!; sleep 1; kill -TERM $pid; wait $pid; "
+                               "echo status=$?");
+    EXPECT_NE(run.output.find("status=1"), std::string::npos) << run.output;
+}
+
+TEST(SdlRun, WithNoDisplayAtAllItSaysSoWithinASecond) {
+    const Finished run = shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                               "timeout 1 " +
+                               binary);
+    EXPECT_EQ(run.status, 1) << "124 is the timeout's: " << run.output;
+    EXPECT_EQ(run.output.find('\n'), run.output.size() - 1) << run.output;
+}
+
 TEST(SdlRun, AnUnknownOptionIsRefusedWithTwo) {
     const Finished run = shell(dummy + binary + " --scale 0");
     EXPECT_EQ(run.status, 2);

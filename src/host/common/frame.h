@@ -16,4 +16,9 @@ constexpr int text_cell_height = 14;
 // out holds page_width * page_height pixels. blink_on: whether blinking characters show now.
 void render_frame(const Display& display, std::span<std::uint32_t> out, bool blink_on = true);
 
+// The same for the page rows first_row up to (not including) end_row only; the rest of out is
+// left as it was.
+void render_frame_rows(const Display& display, std::span<std::uint32_t> out, bool blink_on,
+                       int first_row, int end_row);
+
 } // namespace pip

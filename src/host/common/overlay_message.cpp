@@ -27,7 +27,8 @@ void draw_overlay_message(std::span<std::uint32_t> frame, std::string_view text)
     // Longer texts than fit the page are cut, so the sizes below stay small.
     text = text.substr(0, page_width / glyph_size);
     const int width = static_cast<int>(text.size()) * glyph_size + 2 * padding + 2;
-    const int height = glyph_size + 2 * padding + 2;
+    constexpr int height = glyph_size + 2 * padding + 2;
+    static_assert(height == overlay_message_height);
     const int left = overlay_message_centre_x - width / 2;
     const int top = overlay_message_top;
     for (int y = 0; y < height; ++y) {

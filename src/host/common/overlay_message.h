@@ -13,6 +13,7 @@ namespace pip {
 constexpr double overlay_message_s = 2.0;     // how long a message stays
 constexpr int overlay_message_centre_x = 256; // the drawing area's middle
 constexpr int overlay_message_top = 36;
+constexpr int overlay_message_height = 18; // the glyph, the padding and the frame
 
 // Draws text into a frame of page_width x page_height pixels, clipped at its edges. An empty
 // text draws nothing.

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace pip {
 
@@ -14,6 +15,10 @@ class ShownPicture {
   public:
     // Whether display shows what was last remembered (the pointer and the blink aside).
     bool same(const Display& display) const;
+    // Marks in rows (one flag a page row) the rows where display differs from what was last
+    // remembered, the blink aside; every row when nothing is remembered or the mode or palette
+    // changed.
+    void mark_changed_rows(const Display& display, std::span<bool> rows) const;
     void remember(const Display& display);
     // Nothing is on the screen any more (it was resized, say).
     void forget() { version_.reset(); }

@@ -70,4 +70,9 @@ Size initial_window_size(Size desktop, int scale) {
     return {w, w * shape_height / shape_width};
 }
 
+int largest_fitting_scale(Size desktop) {
+    const Size one = initial_window_size(desktop, 1);
+    return std::max(1, std::min(desktop.width / one.width, desktop.height / one.height));
+}
+
 } // namespace pip

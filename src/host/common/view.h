@@ -49,4 +49,7 @@ Size prescale_factors(const Viewport& viewport);
 // desktop at 4:3.
 Size initial_window_size(Size desktop, int scale);
 
+// The largest scale whose window fits the desktop, at least 1.
+int largest_fitting_scale(Size desktop);
+
 } // namespace pip

@@ -94,6 +94,12 @@ void HeadlessHost::spend(double seconds, const Display& display) {
     key_due_ = true;
 }
 
+PointerState HeadlessHost::pointer() {
+    PointerState seen = pointer_;
+    seen.buttons = latch_.read(pointer_.buttons, elapsed_s_);
+    return seen;
+}
+
 void HeadlessHost::apply(const ScriptEvent& event, const Display& display) {
     switch (event.kind) {
     case EventKind::move:
@@ -101,6 +107,7 @@ void HeadlessHost::apply(const ScriptEvent& event, const Display& display) {
         break;
     case EventKind::press:
         pointer_.buttons |= event.buttons;
+        latch_.press(event.buttons, event.at_s);
         break;
     case EventKind::release:
         pointer_.buttons = 0;

@@ -9,6 +9,7 @@
 // goes to a HeadlessSink: files for the command line, memory for tests.
 #pragma once
 
+#include "host/common/click_latch.h"
 #include "host/headless/script.h"
 #include "platform/host.h"
 
@@ -69,7 +70,8 @@ class HeadlessHost : public Host {
     void spend(double seconds, const Display& display) override;
 
     bool mouse_installed() override { return options_.mouse; }
-    PointerState pointer() override { return pointer_; }
+    // A press is kept for a read within a display frame of it on the virtual clock.
+    PointerState pointer() override;
     void warp_pointer(int x, int y) override;
     void set_pointer_limits(int min_x, int max_x, int min_y, int max_y) override;
     void set_pointer_visible(bool visible) override { pointer_visible_ = visible; }
@@ -96,7 +98,8 @@ class HeadlessHost : public Host {
     HeadlessSink& sink_;
     std::size_t next_event_ = 0;
     double elapsed_s_ = 0.0; // since the start, not wrapped
-    PointerState pointer_{};
+    PointerState pointer_{}; // the buttons held now
+    ClickLatch latch_;
     int min_x_ = 0;
     int max_x_ = page_width - 1;
     int min_y_ = 0;

@@ -52,6 +52,10 @@ SoundOutput::SoundOutput(bool mute) : clock_start_(SDL_GetPerformanceCounter()) 
         return;
     }
     subsystem_ = true;
+    playable_ = open_device();
+}
+
+bool SoundOutput::open_device() {
     SDL_AudioSpec wanted{};
     wanted.freq = sample_rate;
     wanted.format = AUDIO_S16SYS;
@@ -62,9 +66,41 @@ SoundOutput::SoundOutput(bool mute) : clock_start_(SDL_GetPerformanceCounter()) 
     // No changes allowed: SDL converts to whatever the device plays, so the schedule's sample
     // rate is always ours.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device_ != 0) {
-        SDL_PauseAudioDevice(device_, 0);
+    if (device_ == 0) {
+        return false;
     }
+    emptied_s_ = -1.0;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void SoundOutput::rest_if_quiet() {
+    if (device_ != 0) {
+        queued_seconds();
+    }
+}
+
+void SoundOutput::rest_if_quiet(std::int64_t queued) {
+    constexpr double rest_after_s = 1.0;
+    if (queued > 0) {
+        emptied_s_ = -1.0;
+        return;
+    }
+    const double now = clock_s();
+    if (emptied_s_ < 0.0) {
+        emptied_s_ = now;
+        return;
+    }
+    if (now - emptied_s_ < rest_after_s) {
+        return;
+    }
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    // The real clock moves the schedule on from where the device left it.
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    clock_start_ = SDL_GetPerformanceCounter() -
+                   static_cast<std::uint64_t>(static_cast<double>(schedule_.position()) /
+                                              sample_rate * frequency);
 }
 
 SoundOutput::~SoundOutput() {
@@ -83,13 +119,20 @@ void SDLCALL SoundOutput::fill(void* self, Uint8* stream, int length) {
         std::span(samples, static_cast<std::size_t>(length) / sizeof(std::int16_t)));
 }
 
+double SoundOutput::clock_s() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - clock_start_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void SoundOutput::follow_clock() {
-    const double elapsed_s = static_cast<double>(SDL_GetPerformanceCounter() - clock_start_) /
-                             static_cast<double>(SDL_GetPerformanceFrequency());
-    schedule_.advance_to(static_cast<std::int64_t>(elapsed_s * sample_rate));
+    schedule_.advance_to(static_cast<std::int64_t>(clock_s() * sample_rate));
 }
 
 void SoundOutput::queue_tone(double frequency_hz, double sound_s, double silence_s) {
+    if (device_ == 0 && playable_) {
+        follow_clock();
+        playable_ = open_device();
+    }
     if (device_ == 0) {
         follow_clock();
         schedule_.queue(frequency_hz, sound_s, silence_s);
@@ -109,6 +152,7 @@ double SoundOutput::queued_seconds() {
         SDL_LockAudioDevice(device_);
         samples = schedule_.queued_samples();
         SDL_UnlockAudioDevice(device_);
+        rest_if_quiet(samples);
     }
     return static_cast<double>(samples) / sample_rate;
 }

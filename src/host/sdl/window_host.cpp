@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
@@ -23,26 +24,13 @@ namespace {
 
 constexpr const char* window_title = "Pippaloo Colors";
 
-// The machine sleeps once it is this far ahead of the real clock, so an idle polling loop wakes
-// the process once a display frame at most. Input cuts a sleep short (see wait_until), so a click
-// is not kept waiting by a long slice.
-constexpr double longest_slice_s = 1.0 / 60.0;
-// After this long with nothing shown, heard or typed the machine is only polling, and may sleep
-// in longer slices: what it then does first (a countdown minute, say) shows a little late.
-constexpr double quiet_after_s = 1.0;
-constexpr double quiet_slice_s = 0.05;
-// Waits shorter than this are left as debt for the next sleep.
-constexpr double shortest_wait_s = 0.001;
-// How far the machine may fall behind the real clock and then catch up at full speed.
-constexpr double most_lag_s = 0.1;
-// One operation's cost is taken up to this; nothing the system does costs more.
-constexpr double longest_spend_s = 10.0;
-// When the machine runs behind and never sleeps, events are still taken this often.
-constexpr double pump_interval_s = 0.004;
-// A frame follows the last after this share of the refresh interval; vsync does the rest.
-constexpr double frame_gate = 0.9;
-// The adapter's text blink: 16 frames on, 16 off at 60 Hz.
-constexpr double blink_half_s = 16.0 / 60.0;
+// The pacer's settings for a desktop: slices of 50 ms once only polling, a frame after 90% of
+// the refresh interval (vsync does the rest), input taken every 4 ms while the machine is behind.
+constexpr PaceSettings window_pace{0.05, 0.9, 0.004};
+// The linear pass goes in bands of this many page rows (50 bands), whole frames too.
+constexpr int band_rows = 7;
+constexpr int bands = page_height / band_rows;
+static_assert(bands * band_rows == page_height);
 constexpr double closing_hold_s = 3.0;
 
 constexpr Size smallest_window{320, 240};
@@ -95,6 +83,41 @@ bool graphics_device_present() {
 #endif
 }
 
+// SDL's invisible video drivers, which it would otherwise fall back to with no display at all.
+bool invisible_driver(const char* driver) {
+    return driver != nullptr &&
+           (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy" ||
+            std::string_view(driver) == "evdev");
+}
+
+bool named_by_user(const char* driver) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen != nullptr && driver != nullptr &&
+           std::string_view(chosen).find(driver) != std::string_view::npos;
+}
+
+// A closing terminal sends SIGHUP: it ends the program as SIGTERM does, through SDL's own
+// handler of that (which takes only SIGINT and SIGTERM).
+extern "C" void hang_up_as_terminate(int) {
+    std::raise(SIGTERM);
+}
+
+void end_on_hangup_as_on_terminate() {
+#ifdef SIGHUP
+    std::signal(SIGHUP, hang_up_as_terminate);
+#endif
+}
+
+// With no display named at all there is nothing to try: SDL's attempts would only print their
+// own complaints before it fell back to an invisible driver.
+bool no_display_named() {
+    return std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
+           std::getenv("WAYLAND_DISPLAY") == nullptr;
+}
+
+constexpr const char* no_display_error =
+    "no display to open it on (DISPLAY or WAYLAND_DISPLAY names no running desktop)";
+
 void use_software_renderer() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -114,8 +137,7 @@ std::tm local_time(std::time_t t) {
 
 WindowHost::WindowHost(const WindowOptions& options)
     : options_(options), fullscreen_(options.fullscreen || options.kiosk),
-      frame_(static_cast<std::size_t>(page_pixels)),
-      composed_(static_cast<std::size_t>(page_pixels)) {}
+      pacer_(*this, window_pace) {}
 
 std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::string& error) {
     // A click that brings the window forward is a click too: a child just clicks.
@@ -123,11 +145,22 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::
     SDL_SetHint(SDL_HINT_APP_NAME, window_title);
     // In the kiosk closing the window sends no quit of its own; SIGTERM still does.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, options.kiosk ? "0" : "1");
+    if (no_display_named()) {
+        error = no_display_error;
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         SDL_Quit();
         return nullptr;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (invisible_driver(driver) && !named_by_user(driver)) {
+        error = no_display_error;
+        SDL_Quit();
+        return nullptr;
+    }
+    end_on_hangup_as_on_terminate();
     std::unique_ptr<WindowHost> host(new WindowHost(options));
     if (!host->create(error)) {
         return nullptr;
@@ -141,7 +174,14 @@ bool WindowHost::create(std::string& error) {
 
     SDL_Rect desktop{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
-    const Size size = initial_window_size({desktop.w, desktop.h}, options_.scale);
+    const int fitting = largest_fitting_scale({desktop.w, desktop.h});
+    int scale = options_.scale;
+    if (scale > fitting) {
+        std::fprintf(stderr, "pippaloo: --scale %d does not fit the %dx%d screen; using %d\n",
+                     scale, desktop.w, desktop.h, fitting);
+        scale = fitting;
+    }
+    const Size size = initial_window_size({desktop.w, desktop.h}, scale);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen_) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -177,6 +217,9 @@ bool WindowHost::create(std::string& error) {
         error = SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    window_keeps_frame_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
     create_textures();
     if (page_texture_ == nullptr) {
         error = SDL_GetError();
@@ -185,7 +228,7 @@ bool WindowHost::create(std::string& error) {
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0 &&
         mode.refresh_rate > 0) {
-        frame_interval_s_ = 1.0 / mode.refresh_rate;
+        pacer_.set_frame_interval(1.0 / mode.refresh_rate);
     }
     SDL_ShowCursor(SDL_DISABLE); // our own pointer is drawn over the page
     SDL_StartTextInput();
@@ -193,6 +236,9 @@ bool WindowHost::create(std::string& error) {
 }
 
 WindowHost::~WindowHost() {
+#ifdef SIGHUP
+    std::signal(SIGHUP, SIG_DFL);
+#endif
     sound_.reset();
     destroy_textures();
     if (renderer_ != nullptr) {
@@ -237,6 +283,7 @@ void WindowHost::update_layout() {
             factors.height = std::clamp(info.max_texture_height / page_height, 1, factors.height);
         }
     }
+    redraw_all();
     if (factors == prescale_ && prescaled_texture_ != nullptr) {
         return;
     }
@@ -254,7 +301,7 @@ void WindowHost::update_layout() {
     }
 }
 
-double WindowHost::elapsed_s() const {
+double WindowHost::elapsed_s() {
     return static_cast<double>(SDL_GetPerformanceCounter() - counter_start_) * counter_period_s_;
 }
 
@@ -274,68 +321,32 @@ double WindowHost::clock_seconds() {
 }
 
 void WindowHost::spend(double seconds, const Display& display) {
-    due_s_ += seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
-    const double now = elapsed_s();
-    due_s_ = std::max(due_s_, now - most_lag_s);
-    const double slice_s = now - active_s_ > quiet_after_s
-                               ? quiet_slice_s
-                               : std::min(frame_interval_s_, longest_slice_s);
-    if (due_s_ - now > slice_s) {
-        wait_until(due_s_, display);
-        if (input_arrived_) {
-            // The machine reacts now; the rest of the slice is forgiven, not owed.
-            input_arrived_ = false;
-            due_s_ = std::min(due_s_, elapsed_s());
-        }
-    } else if (now - last_pump_s_ > pump_interval_s) {
-        pump_events();
-        present_if_due(display);
+    if (finishing_) {
+        return;
     }
+    pacer_.spend(seconds, display);
     if (save_requested_) {
         save_picture_now(display);
     }
 }
 
-void WindowHost::wait_until(double target_s, const Display& display) {
-    for (;;) {
-        present_if_due(display);
-        if (end_ || input_arrived_) {
-            return;
-        }
-        const double now = elapsed_s();
-        double wait_s = target_s - now;
-        if (wait_s < shortest_wait_s) {
-            // A slow present can use up the whole wait; the desktop's events still come in.
-            pump_events();
-            return;
-        }
-        if (display.mode == ScreenMode::text) {
-            wait_s = std::min(wait_s, (std::floor(now / blink_half_s) + 1.0) * blink_half_s - now);
-        }
-        if (frame_changed(display, now)) {
-            wait_s = std::min(wait_s, next_frame_s_ - now);
-        }
-        if (now < message_until_s_) {
-            wait_s = std::min(wait_s, message_until_s_ - now);
-        }
-        // The wait takes in the desktop's events itself before it sleeps on them.
-        SDL_Event event;
-        const bool woken =
-            SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(wait_s * 1000.0))) != 0;
-        last_pump_s_ = elapsed_s();
-        if (woken) {
-            handle(event);
-            pump_events();
-        }
+void WindowHost::sleep(double seconds) {
+    if (sound_) {
+        sound_->rest_if_quiet();
+    }
+    // The wait takes in the desktop's events itself before it sleeps on them.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, std::max(1, static_cast<int>(seconds * 1000.0))) != 0) {
+        handle(event);
+        take_input();
     }
 }
 
-void WindowHost::pump_events() {
+void WindowHost::take_input() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handle(event);
     }
-    last_pump_s_ = elapsed_s();
 }
 
 void WindowHost::handle(const SDL_Event& event) {
@@ -350,24 +361,22 @@ void WindowHost::handle(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             update_layout();
-            needs_present_ = true;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
-            needs_present_ = true;
+            redraw_all();
             break;
         default:
             break;
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
-        needs_present_ = true;
+        redraw_all();
         break;
     case SDL_RENDER_DEVICE_RESET:
         destroy_textures();
         create_textures();
-        needs_present_ = true;
         break;
     case SDL_MOUSEMOTION:
         // Touches come as finger events of their own; SDL's mouse copies of them are dropped.
@@ -388,22 +397,15 @@ void WindowHost::handle(const SDL_Event& event) {
         }
         break;
     case SDL_FINGERDOWN:
-        if (!finger_) {
-            finger_ = event.tfinger.fingerId;
-            move_pointer_to({event.tfinger.x * output_.width, event.tfinger.y * output_.height});
-            press_buttons(1);
-        }
-        break;
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        if (finger_ == event.tfinger.fingerId) {
-            move_pointer_to({event.tfinger.x * output_.width, event.tfinger.y * output_.height});
-            if (event.type == SDL_FINGERUP) {
-                release_buttons(1);
-                finger_.reset();
-            }
-        }
+    case SDL_FINGERUP: {
+        const OutputPoint at{event.tfinger.x * output_.width, event.tfinger.y * output_.height};
+        const bool down = event.type == SDL_FINGERDOWN;
+        pacer_.input().touch(event.tfinger.fingerId, page_pixel(viewport_, at), down,
+                             event.type == SDL_FINGERUP, elapsed_s());
+        hold_broken_ = hold_broken_ || down;
         break;
+    }
     case SDL_KEYDOWN: {
         const KeyPress press = key_press(event.key.keysym.scancode, event.key.keysym.mod);
         if (press.kind == KeyPress::Kind::toggle_fullscreen) {
@@ -414,7 +416,7 @@ void WindowHost::handle(const SDL_Event& event) {
         }
         if (press.kind == KeyPress::Kind::save_picture) {
             save_requested_ = save_requested_ || event.key.repeat == 0;
-            input_arrived_ = true;
+            pacer_.input().note_input(elapsed_s()); // the save is taken at once
             break;
         }
         if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_F4 &&
@@ -422,10 +424,10 @@ void WindowHost::handle(const SDL_Event& event) {
             break; // the desktop's close key
         }
         hold_broken_ = true;
-        input_arrived_ = true;
-        active_s_ = elapsed_s();
         if (press.kind == KeyPress::Kind::stroke) {
             push_key(press.stroke);
+        } else {
+            pacer_.input().note_input(elapsed_s()); // its character follows as text
         }
         break;
     }
@@ -440,17 +442,12 @@ void WindowHost::handle(const SDL_Event& event) {
 }
 
 void WindowHost::press_buttons(int bits) {
-    active_s_ = elapsed_s();
-    buttons_ |= bits;
-    pressed_since_read_ |= bits;
+    pacer_.input().press(bits, elapsed_s());
     hold_broken_ = true;
-    input_arrived_ = true;
 }
 
 void WindowHost::release_buttons(int bits) {
-    active_s_ = elapsed_s();
-    buttons_ &= ~bits;
-    input_arrived_ = true;
+    pacer_.input().release(bits, elapsed_s());
 }
 
 OutputPoint WindowHost::window_to_output(double x, double y) const {
@@ -465,21 +462,16 @@ OutputPoint WindowHost::window_to_output(double x, double y) const {
 }
 
 void WindowHost::move_pointer_to(OutputPoint point) {
-    pointer_ = clamped(page_pixel(viewport_, point));
-}
-
-PagePixel WindowHost::clamped(PagePixel pixel) const {
-    return limits_.clamp(pixel);
+    pacer_.input().move_to(page_pixel(viewport_, point));
 }
 
 PointerState WindowHost::pointer() {
-    const PointerState state{pointer_.x, pointer_.y, buttons_ | pressed_since_read_};
-    pressed_since_read_ = 0;
-    return state;
+    return pacer_.input().read(elapsed_s());
 }
 
 void WindowHost::warp_pointer(int x, int y) {
-    pointer_ = clamped({x, y});
+    DeskInput& input = pacer_.input();
+    input.move_to({x, y});
     // Only a pointer already over the window is moved: the desktop's pointer elsewhere is the
     // user's own business.
     if (SDL_GetMouseFocus() != window_) {
@@ -491,31 +483,31 @@ void WindowHost::warp_pointer(int x, int y) {
     if (output_.width <= 0 || output_.height <= 0) {
         return;
     }
-    const OutputPoint at = output_point(viewport_, pointer_);
+    const OutputPoint at = output_point(viewport_, input.pointer());
     SDL_WarpMouseInWindow(window_, static_cast<int>(at.x * width / output_.width),
                           static_cast<int>(at.y * height / output_.height));
 }
 
 void WindowHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
-    limits_.set(min_x, max_x, min_y, max_y);
-    pointer_ = clamped(pointer_);
+    pacer_.input().set_limits(min_x, max_x, min_y, max_y);
 }
 
 std::optional<KeyStroke> WindowHost::next_key() {
-    return keys_.next();
+    return pacer_.input().next_key();
 }
 
 void WindowHost::push_key(KeyStroke stroke) {
-    keys_.push(stroke);
-    input_arrived_ = true;
-    active_s_ = elapsed_s();
+    pacer_.input().push_key(stroke, elapsed_s());
 }
 
 void WindowHost::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     update_layout();
-    needs_present_ = true;
+}
+
+void WindowHost::redraw_all() {
+    pacer_.forget_shown();
 }
 
 SoundOutput& WindowHost::sound() {
@@ -526,7 +518,10 @@ SoundOutput& WindowHost::sound() {
 }
 
 void WindowHost::queue_tone(double frequency_hz, double sound_s, double silence_s) {
-    active_s_ = elapsed_s();
+    if (finishing_) {
+        return;
+    }
+    pacer_.note_activity(elapsed_s());
     sound().queue_tone(frequency_hz, sound_s, silence_s);
 }
 
@@ -534,70 +529,66 @@ double WindowHost::sound_queued_seconds() {
     return sound().queued_seconds();
 }
 
-bool WindowHost::blink_on(double now_s) const {
-    return std::fmod(now_s, 2.0 * blink_half_s) < blink_half_s;
-}
-
-bool WindowHost::frame_changed(const Display& display, double now_s) const {
-    return needs_present_ || !shown_picture_.same(display) || shown_message_ != message_at(now_s) ||
-           shown_pointer_visible_ != pointer_visible_ ||
-           (pointer_visible_ && shown_pointer_ != pointer_) ||
-           (display.mode == ScreenMode::text && shown_blink_ != blink_on(now_s));
-}
-
-void WindowHost::present_if_due(const Display& display) {
-    const double now = elapsed_s();
-    if (now < next_frame_s_ || !frame_changed(display, now)) {
-        return;
-    }
-    present(display, now);
-    next_frame_s_ = elapsed_s() + frame_interval_s_ * frame_gate;
-}
-
-void WindowHost::present(const Display& display, double now_s) {
-    const bool blink = blink_on(now_s);
-    if (rendered_version_ != display.version ||
-        (display.mode == ScreenMode::text && rendered_blink_ != blink)) {
-        render_frame(display, frame_, blink);
-        rendered_version_ = display.version;
-        rendered_blink_ = blink;
-    }
-    shown_picture_.remember(display);
-    shown_blink_ = blink;
-    shown_pointer_ = pointer_;
-    shown_pointer_visible_ = pointer_visible_;
-    shown_message_ = message_at(now_s);
-    needs_present_ = false;
-    active_s_ = now_s;
+void WindowHost::show(std::span<const std::uint32_t> frame, std::span<const RowRun> runs,
+                      bool whole) {
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0 || viewport_.width <= 0 ||
         viewport_.height <= 0 || page_texture_ == nullptr) {
-        return;
+        return; // the restore or the exposure that follows redraws it all
     }
-
-    const std::uint32_t* pixels = frame_.data();
-    if (pointer_visible_ || !shown_message_.empty()) {
-        composed_ = frame_;
-        draw_overlay_message(composed_, shown_message_);
-        if (pointer_visible_) {
-            draw_pointer(composed_, pointer_.x, pointer_.y);
+    const bool prescaling = prescaled_texture_ != nullptr;
+    std::array<bool, bands> changed_bands{};
+    for (const RowRun run : runs) {
+        const SDL_Rect rows{0, run.first, page_width, run.count};
+        SDL_UpdateTexture(page_texture_, &rows,
+                          frame.data() + static_cast<std::ptrdiff_t>(run.first) * page_width,
+                          page_width * 4);
+        if (prescaling && SDL_SetRenderTarget(renderer_, prescaled_texture_) == 0) {
+            const SDL_Rect scaled{0, run.first * prescale_.height, page_width * prescale_.width,
+                                  run.count * prescale_.height};
+            SDL_RenderCopy(renderer_, page_texture_, &rows, &scaled);
+            SDL_SetRenderTarget(renderer_, nullptr);
         }
-        pixels = composed_.data();
+        const int last_band = std::min((run.first + run.count - 1) / band_rows, bands - 1);
+        for (int band = run.first / band_rows; band <= last_band; ++band) {
+            changed_bands[static_cast<std::size_t>(band)] = true;
+        }
     }
-    SDL_UpdateTexture(page_texture_, nullptr, pixels, page_width * 4);
-    SDL_Texture* shown = page_texture_;
-    if (prescaled_texture_ != nullptr && SDL_SetRenderTarget(renderer_, prescaled_texture_) == 0) {
-        SDL_RenderCopy(renderer_, page_texture_, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer_, nullptr);
-        shown = prescaled_texture_;
+    if (whole || !window_keeps_frame_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        draw_bands(0, bands);
+    } else {
+        for (int band = 0; band < bands;) {
+            if (!changed_bands[static_cast<std::size_t>(band)]) {
+                ++band;
+                continue;
+            }
+            int end = band;
+            while (end < bands && changed_bands[static_cast<std::size_t>(end)]) {
+                ++end;
+            }
+            draw_bands(band, end);
+            band = end;
+        }
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.width, viewport_.height};
-    SDL_RenderCopy(renderer_, shown, nullptr, &area);
     SDL_RenderPresent(renderer_);
-    ++frames_presented_;
     // Finding a sound device can take a while, so the first frame goes first.
     sound();
+}
+
+void WindowHost::draw_bands(int first_band, int end_band) {
+    const bool prescaling = prescaled_texture_ != nullptr;
+    SDL_Texture* source = prescaling ? prescaled_texture_ : page_texture_;
+    const Size factors = prescaling ? prescale_ : Size{1, 1};
+    // Each band on its own, so that a band drawn alone shows what it shows in a whole frame.
+    for (int band = first_band; band < end_band; ++band) {
+        const int top = viewport_.y + band * viewport_.height / bands;
+        const int bottom = viewport_.y + (band + 1) * viewport_.height / bands;
+        const SDL_Rect from{0, band * band_rows * factors.height, page_width * factors.width,
+                            band_rows * factors.height};
+        const SDL_Rect to{viewport_.x, top, viewport_.width, bottom - top};
+        SDL_RenderCopy(renderer_, source, &from, &to);
+    }
 }
 
 void WindowHost::save_picture_now(const Display& display) {
@@ -615,27 +606,30 @@ void WindowHost::save_picture_now(const Display& display) {
         std::fprintf(stderr, "pippaloo: could not save the picture: %s\n", error.c_str());
     }
     // Nothing is played: the message is all.
-    message_ = saved ? "Saved" : "Could not save";
-    message_until_s_ = elapsed_s() + overlay_message_s;
+    pacer_.show_message(saved ? "Saved" : "Could not save", elapsed_s() + overlay_message_s);
 }
 
-std::string_view WindowHost::message_at(double now_s) const {
-    return now_s < message_until_s_ ? std::string_view(message_) : std::string_view();
-}
-
-void WindowHost::program_ended(const Display& display) {
+void WindowHost::print_notice(const Display& display) {
     const bool terminal = isatty(fileno(options_.notice_out)) != 0;
     const std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
-    std::fputs(notice.c_str(), options_.notice_out);
-    std::fflush(options_.notice_out);
+    const bool written = std::fputs(notice.c_str(), options_.notice_out) >= 0 &&
+                         std::fflush(options_.notice_out) == 0 && !std::ferror(options_.notice_out);
+    notice_written_ = notice_written_ && written;
+}
 
+void WindowHost::program_ended(const Display& display) {
+    print_notice(display);
     hold_broken_ = false; // only what happens from now on counts
     const double until_s = elapsed_s() + closing_hold_s;
-    while (!end_ && !hold_broken_ && elapsed_s() + shortest_wait_s < until_s) {
-        input_arrived_ = false;
-        wait_until(until_s, display);
+    while (!end_ && !hold_broken_ && elapsed_s() + 0.001 < until_s) {
+        pacer_.input().settle();
+        pacer_.wait_until(until_s, display);
     }
+}
+
+void WindowHost::finish(const Display& display) {
+    print_notice(display);
 }
 
 } // namespace pip

@@ -3,6 +3,7 @@
 #include "host/headless/own_picture_files.h"
 #include "host/sdl/window_host.h"
 #include "host/sdl/window_options.h"
+#include "shell/closing.h"
 #include "shell/colouring_book.h"
 
 #include <cstdio>
@@ -41,9 +42,16 @@ int window_main(int argc, char** argv) {
         run_colouring_book(*program);
         host->program_ended(program->machine.display());
     } catch (const EndRequested&) {
-        // The window was closed or the program was told to stop: a normal end.
+        // The window was closed or the program was told to stop: a normal end, with the closing
+        // notice as after Quit.
+        host->allow_finishing();
+        try {
+            show_closing_screen(*program);
+        } catch (const EndRequested&) {
+        }
+        host->finish(program->machine.display());
     }
-    return 0;
+    return host->notice_written() ? 0 : 1;
 }
 
 } // namespace pip

@@ -1,7 +1,5 @@
 #include "host/web/web_host.h"
 
-#include "host/common/frame.h"
-#include "host/common/pointer_art.h"
 #include "host/web/page_glue.h"
 #include "host/web/page_keys.h"
 
@@ -15,27 +13,10 @@ namespace pip {
 
 namespace {
 
-// The machine sleeps once it is this far ahead of the real clock; input cuts a sleep short.
-constexpr double longest_slice_s = 1.0 / 60.0;
-// After this long with nothing shown, heard or typed the machine is only polling, and may sleep
-// in longer slices: what it then does first (a countdown minute, say) shows a little late. Each
-// wake of the page costs far more than a desktop's, hence slices longer than the window host's.
-constexpr double quiet_after_s = 1.0;
-constexpr double quiet_slice_s = 0.25;
-// Waits shorter than this are left as debt for the next sleep.
-constexpr double shortest_wait_s = 0.001;
-// How far the machine may fall behind the real clock and then catch up at full speed.
-constexpr double most_lag_s = 0.1;
-// One operation's cost is taken up to this; nothing the system does costs more.
-constexpr double longest_spend_s = 10.0;
-// The real clock is read once per this much period time, not on every operation: a reading
-// costs a call out of wasm, and the machine reports thousands of operations a second.
-constexpr double clock_check_s = 0.5e-3;
-// A machine that runs behind still lets the page paint and take its events this often.
-constexpr double yield_interval_s = 1.0 / 60.0;
-constexpr double frame_interval_s = 1.0 / 60.0;
-// The adapter's text blink: 16 frames on, 16 off at 60 Hz.
-constexpr double blink_half_s = 16.0 / 60.0;
+// Each wake of the page costs far more than a desktop's, hence quiet slices longer than the
+// window host's; a machine that runs behind still lets the page paint and take its events once a
+// display frame.
+constexpr PaceSettings page_pace{0.25, 1.0, 1.0 / 60.0};
 
 constexpr const char* stage_target = "#stage";
 
@@ -119,10 +100,7 @@ std::uint32_t canvas_pixel(std::uint32_t rgb) {
 
 } // namespace
 
-WebHost::WebHost()
-    : frame_(static_cast<std::size_t>(page_pixels)),
-      composed_(static_cast<std::size_t>(page_pixels)),
-      canvas_(static_cast<std::size_t>(page_pixels)) {
+WebHost::WebHost() : canvas_(static_cast<std::size_t>(page_pixels)), pacer_(*this, page_pace) {
     start_ms_ = emscripten_get_now();
     pip_page_open();
     void* self = this;
@@ -145,7 +123,7 @@ WebHost::~WebHost() {
     emscripten_html5_remove_all_event_listeners();
 }
 
-double WebHost::elapsed_s() const {
+double WebHost::elapsed_s() {
     return (emscripten_get_now() - start_ms_) / 1000.0;
 }
 
@@ -154,56 +132,25 @@ double WebHost::clock_seconds() {
 }
 
 void WebHost::spend(double seconds, const Display& display) {
-    due_s_ += seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
-    if (due_s_ < next_clock_check_s_) {
-        return;
-    }
-    const double now = elapsed_s();
-    due_s_ = std::max(due_s_, now - most_lag_s);
-    const double slice_s = now - active_s_ > quiet_after_s ? quiet_slice_s : longest_slice_s;
-    if (due_s_ - now > slice_s) {
-        wait_until(due_s_, display);
-        if (input_arrived_) {
-            // The machine reacts now; the rest of the slice is forgiven, not owed.
-            input_arrived_ = false;
-            due_s_ = std::min(due_s_, elapsed_s());
-        }
-    } else if (now - last_yield_s_ > yield_interval_s) {
-        present_if_due(display);
-        sleep_for(0.0);
-    }
-    next_clock_check_s_ = due_s_ + clock_check_s;
+    pacer_.spend(seconds, display);
 }
 
-void WebHost::wait_until(double target_s, const Display& display) {
-    for (;;) {
-        present_if_due(display);
-        if (input_arrived_) {
-            return;
-        }
-        const double now = elapsed_s();
-        double wait_s = target_s - now;
-        if (wait_s < shortest_wait_s) {
-            return;
-        }
-        if (display.mode == ScreenMode::text) {
-            wait_s = std::min(wait_s, (std::floor(now / blink_half_s) + 1.0) * blink_half_s - now);
-        }
-        if (frame_changed(display, now)) {
-            wait_s = std::min(wait_s, next_frame_s_ - now);
-        }
-        sleep_for(std::max(wait_s, 0.0));
-    }
-}
-
-void WebHost::sleep_for(double seconds) {
-    pip_page_sleep(seconds * 1000.0);
+void WebHost::sleep(double seconds) {
+    pip_page_sleep(std::max(seconds, 0.0) * 1000.0);
     last_yield_s_ = elapsed_s();
+    if (layout_due_) {
+        update_layout();
+    }
 }
 
-void WebHost::input() {
-    input_arrived_ = true;
-    active_s_ = elapsed_s();
+void WebHost::take_input() {
+    // Input comes in only while the page has its turn; a turn costs, so not more than a frame's.
+    if (elapsed_s() - last_yield_s_ > page_pace.busy_input_interval_s) {
+        sleep(0.0);
+    }
+}
+
+void WebHost::woken() {
     pip_page_wake();
 }
 
@@ -226,73 +173,52 @@ void WebHost::update_layout() {
     view_ = {static_cast<int>(std::lround(left)) + css.x,
              static_cast<int>(std::lround(top)) + css.y, css.width, css.height};
     layout_due_ = false;
-    shown_.forget(); // the resized canvas is blank until the next frame
+    pacer_.forget_shown(); // the resized canvas is blank until the next frame
 }
 
 void WebHost::move_pointer_to(double client_x, double client_y) {
-    const PagePixel moved = clamped(page_pixel(view_, {client_x, client_y}));
-    if (pointer_visible_ && moved != pointer_) {
+    DeskInput& input = pacer_.input();
+    if (input.move_to(page_pixel(view_, {client_x, client_y})) && input.pointer_visible()) {
         // The drawn pointer follows the mouse at once, however long the machine would sleep.
-        pip_page_wake();
+        woken();
     }
-    pointer_ = moved;
-}
-
-PagePixel WebHost::clamped(PagePixel pixel) const {
-    return limits_.clamp(pixel);
 }
 
 void WebHost::press_buttons(int bits) {
-    buttons_ |= bits;
-    pressed_since_read_ |= bits;
-    input();
+    pacer_.input().press(bits, elapsed_s());
+    woken();
 }
 
 void WebHost::release_buttons(int bits) {
-    buttons_ &= ~bits;
-    input();
+    pacer_.input().release(bits, elapsed_s());
+    woken();
 }
 
 void WebHost::touch(int finger, double client_x, double client_y, bool down, bool up) {
-    if (down && !finger_) {
-        finger_ = finger;
-        move_pointer_to(client_x, client_y);
-        press_buttons(1);
-        return;
-    }
-    if (finger_ != finger) {
-        return;
-    }
-    move_pointer_to(client_x, client_y);
-    if (up) {
-        finger_.reset();
-        release_buttons(1);
-    }
+    pacer_.input().touch(finger, page_pixel(view_, {client_x, client_y}), down, up, elapsed_s());
+    woken();
 }
 
 PointerState WebHost::pointer() {
-    const PointerState state{pointer_.x, pointer_.y, buttons_ | pressed_since_read_};
-    pressed_since_read_ = 0;
-    return state;
+    return pacer_.input().read(elapsed_s());
 }
 
 void WebHost::warp_pointer(int x, int y) {
     // A page cannot move the desktop's pointer; the drawn one moves until the mouse does.
-    pointer_ = clamped({x, y});
+    pacer_.input().move_to({x, y});
 }
 
 void WebHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
-    limits_.set(min_x, max_x, min_y, max_y);
-    pointer_ = clamped(pointer_);
+    pacer_.input().set_limits(min_x, max_x, min_y, max_y);
 }
 
 std::optional<KeyStroke> WebHost::next_key() {
-    return keys_.next();
+    return pacer_.input().next_key();
 }
 
 void WebHost::push_key(KeyStroke stroke) {
-    keys_.push(stroke);
-    input();
+    pacer_.input().push_key(stroke, elapsed_s());
+    woken();
 }
 
 void WebHost::queue_tone(double frequency_hz, double sound_s, double silence_s) {
@@ -302,7 +228,7 @@ void WebHost::queue_tone(double frequency_hz, double sound_s, double silence_s) 
     sound_s = sane(sound_s);
     silence_s = sane(silence_s);
     const double now = elapsed_s();
-    active_s_ = now;
+    pacer_.note_activity(now);
     sound_end_s_ = std::max(now, sound_end_s_) + sound_s + silence_s;
     const bool audible = std::isfinite(frequency_hz) && frequency_hz > 0.0;
     pip_page_tone(audible ? frequency_hz : 0.0, sound_s, silence_s);
@@ -312,56 +238,21 @@ double WebHost::sound_queued_seconds() {
     return std::max(0.0, sound_end_s_ - elapsed_s());
 }
 
-bool WebHost::blink_on(double now_s) const {
-    return std::fmod(now_s, 2.0 * blink_half_s) < blink_half_s;
-}
-
-bool WebHost::frame_changed(const Display& display, double now_s) const {
-    return layout_due_ || !shown_.same(display) || shown_pointer_visible_ != pointer_visible_ ||
-           (pointer_visible_ && shown_pointer_ != pointer_) ||
-           (display.mode == ScreenMode::text && shown_blink_ != blink_on(now_s));
-}
-
-void WebHost::present_if_due(const Display& display) {
-    const double now = elapsed_s();
-    if (now < next_frame_s_ || !frame_changed(display, now)) {
-        return;
+void WebHost::show(std::span<const std::uint32_t> frame, std::span<const RowRun> runs, bool) {
+    for (const RowRun run : runs) {
+        const auto first = static_cast<std::ptrdiff_t>(run.first) * page_width;
+        const auto end = first + static_cast<std::ptrdiff_t>(run.count) * page_width;
+        std::transform(frame.begin() + first, frame.begin() + end, canvas_.begin() + first,
+                       canvas_pixel);
+        pip_page_show_rows(canvas_.data(), run.first, run.count);
     }
-    present(display, now);
-    next_frame_s_ = now + frame_interval_s;
-}
-
-void WebHost::present(const Display& display, double now_s) {
-    if (layout_due_) {
-        update_layout();
-    }
-    const bool blink = blink_on(now_s);
-    if (rendered_version_ != display.version ||
-        (display.mode == ScreenMode::text && rendered_blink_ != blink)) {
-        render_frame(display, frame_, blink);
-        rendered_version_ = display.version;
-        rendered_blink_ = blink;
-    }
-    const std::vector<std::uint32_t>* shown = &frame_;
-    if (pointer_visible_) {
-        composed_ = frame_;
-        draw_pointer(composed_, pointer_.x, pointer_.y);
-        shown = &composed_;
-    }
-    std::transform(shown->begin(), shown->end(), canvas_.begin(), canvas_pixel);
-    pip_page_show(canvas_.data(), page_width, page_height);
-    shown_.remember(display);
-    shown_blink_ = blink;
-    shown_pointer_ = pointer_;
-    shown_pointer_visible_ = pointer_visible_;
-    active_s_ = now_s;
 }
 
 void WebHost::program_ended(const Display& display) {
     pip_page_ended();
     for (;;) {
-        input_arrived_ = false;
-        wait_until(elapsed_s() + quiet_after_s, display);
+        pacer_.input().settle();
+        pacer_.wait_until(elapsed_s() + 1.0, display);
     }
 }
 

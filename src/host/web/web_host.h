@@ -1,17 +1,12 @@
 // The web host: the colouring book in a browser page, compiled to WebAssembly with ASYNCIFY.
 //
-// Pace: the program's loops never return to the browser, so spend() is where the page gets its
-// turn. The host adds each operation's period cost to a debt against the real clock and, once
-// the debt passes a slice, sleeps it off: the wasm stack is put aside (ASYNCIFY), the browser runs
-// its events, timers and painting, and the sleep ends on time or as soon as a button, touch or
-// key arrives. A machine that falls behind still yields once a display frame, so the page never
-// freezes, and an idle polling loop costs next to nothing.
-//
-// Frames: at most once a display frame, and only when something a viewer could see changed (the
-// picture, the pointer, the blink of the text screen), the page goes through render_frame, gets
-// the pointer drawn over it in page pixels and is handed to the canvas. The canvas holds it at a
-// whole-number nearest-neighbour prescale and the browser shrinks that linearly to the 4:3 area,
-// which keeps the pixels sharp at any size.
+// Pace and frames come from the shared pacer (host/common/pacer.h). The program's loops never
+// return to the browser, so spend() is where the page gets its turn: the pacer's sleep puts the
+// wasm stack aside (ASYNCIFY), the browser runs its events, timers and painting, and the sleep
+// ends on time or as soon as a button, touch or key arrives. A machine that falls behind still
+// yields once a display frame, so the page never freezes. Only the rows that changed go to the
+// canvas: the page's rows at a whole-number nearest-neighbour prescale, which the browser shrinks
+// linearly to the 4:3 area, keeping the pixels sharp at any size.
 //
 // Input arrives through the page's event callbacks while the program sleeps: the pointer is mapped
 // back to page pixels through the letterbox, the first finger of a touch is the left button, keys
@@ -23,8 +18,7 @@
 // the host keeps that text screen, blinking, in the canvas.
 #pragma once
 
-#include "host/common/pointer_and_keys.h"
-#include "host/common/shown_picture.h"
+#include "host/common/pacer.h"
 #include "host/common/view.h"
 #include "platform/host.h"
 
@@ -35,7 +29,7 @@
 
 namespace pip {
 
-class WebHost final : public Host {
+class WebHost final : public Host, private HostSurface {
   public:
     // Takes the page's canvas, its events and its sound. One host per page.
     WebHost();
@@ -49,7 +43,7 @@ class WebHost final : public Host {
     PointerState pointer() override;
     void warp_pointer(int x, int y) override;
     void set_pointer_limits(int min_x, int max_x, int min_y, int max_y) override;
-    void set_pointer_visible(bool visible) override { pointer_visible_ = visible; }
+    void set_pointer_visible(bool visible) override { pacer_.input().set_pointer_visible(visible); }
     std::optional<KeyStroke> next_key() override;
     void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
     double sound_queued_seconds() override;
@@ -67,49 +61,24 @@ class WebHost final : public Host {
     void touch(int finger, double client_x, double client_y, bool down, bool up);
 
   private:
-    double elapsed_s() const;
-    // Sleeps until target_s on the elapsed clock, presenting frames meanwhile; returns early when
-    // input arrives.
-    void wait_until(double target_s, const Display& display);
-    void sleep_for(double seconds);
-    void input();
-    void update_layout();
-    PagePixel clamped(PagePixel pixel) const;
+    // The pacer's surface.
+    double elapsed_s() override;
+    void sleep(double seconds) override;
+    void take_input() override;
+    void show(std::span<const std::uint32_t> frame, std::span<const RowRun> runs,
+              bool whole) override;
+    bool ending() override { return false; }
 
-    bool blink_on(double now_s) const;
-    bool frame_changed(const Display& display, double now_s) const;
-    void present_if_due(const Display& display);
-    void present(const Display& display, double now_s);
+    void woken();
+    void update_layout();
 
     // Where the page sits on the browser's page, in its CSS pixels.
     Viewport view_{};
     bool layout_due_ = true;
-
-    std::vector<std::uint32_t> frame_;    // the page as rendered, 0xRRGGBB
-    std::vector<std::uint32_t> composed_; // the same with the pointer over it
-    std::vector<std::uint32_t> canvas_;   // what is shown, as the canvas's bytes R, G, B, A
-    std::optional<std::uint64_t> rendered_version_;
-    bool rendered_blink_ = true;
-    ShownPicture shown_;
-    bool shown_blink_ = true;
-    PagePixel shown_pointer_{};
-    bool shown_pointer_visible_ = false;
-    double next_frame_s_ = 0.0;
-
-    PagePixel pointer_{page_width / 2, page_height / 2};
-    int buttons_ = 0;
-    int pressed_since_read_ = 0; // a click shorter than a pass is still seen by one read
-    bool pointer_visible_ = false;
-    PointerLimits limits_;
-    std::optional<int> finger_;
-
-    TypedKeys keys_;
-    bool input_arrived_ = false; // a button, touch or key since the last sleep began
+    std::vector<std::uint32_t> canvas_; // what is shown, as the canvas's bytes R, G, B, A
+    Pacer pacer_;
 
     double start_ms_ = 0.0;
-    double due_s_ = 0.0; // where the period machine has got to on the elapsed clock
-    double next_clock_check_s_ = 0.0;
-    double active_s_ = 0.0; // when something was last shown, played or typed
     double last_yield_s_ = 0.0;
     double sound_end_s_ = 0.0; // where the queued sound ends on the elapsed clock
 };

@@ -1,0 +1,130 @@
+#include "host/common/pacer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pip {
+
+namespace {
+
+// The machine sleeps once it is this far ahead of the real clock, so an idle polling loop wakes
+// the host once a display frame at most.
+constexpr double longest_slice_s = 1.0 / 60.0;
+// After this long with nothing shown, heard or typed the machine is only polling, and may sleep
+// in longer slices: what it then does first (a countdown minute, say) shows a little late.
+constexpr double quiet_after_s = 1.0;
+// Waits shorter than this are left as debt for the next sleep.
+constexpr double shortest_wait_s = 0.001;
+// How far the machine may fall behind the real clock and then catch up at full speed.
+constexpr double most_lag_s = 0.1;
+// One operation's cost is taken up to this; nothing the system does costs more.
+constexpr double longest_spend_s = 10.0;
+// The real clock is read once per this much period time, not on every operation: the machine
+// reports thousands of operations a second, and in the browser a reading is a call out of wasm.
+constexpr double clock_check_s = 0.5e-3;
+
+} // namespace
+
+bool text_blink_on(double now_s) {
+    return std::fmod(now_s, 2.0 * text_blink_half_s) < text_blink_half_s;
+}
+
+Pacer::Pacer(HostSurface& surface, PaceSettings settings)
+    : surface_(surface), settings_(settings) {}
+
+void Pacer::forget_shown() {
+    presenter_.forget();
+    whole_due_ = true;
+}
+
+void Pacer::show_message(std::string text, double until_s) {
+    message_ = std::move(text);
+    message_until_s_ = until_s;
+}
+
+Overlay Pacer::overlay(double now_s) const {
+    return {input_.pointer_visible(), input_.pointer(),
+            now_s < message_until_s_ ? std::string_view(message_) : std::string_view(),
+            text_blink_on(now_s)};
+}
+
+void Pacer::took_input() {
+    last_input_s_ = surface_.elapsed_s();
+}
+
+void Pacer::spend(double seconds, const Display& display) {
+    due_s_ += seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
+    if (due_s_ < next_clock_check_s_) {
+        return;
+    }
+    const double now = surface_.elapsed_s();
+    due_s_ = std::max(due_s_, now - most_lag_s);
+    const double busy_since = std::max(active_s_, input_.last_input_s());
+    const double slice_s = now - busy_since > quiet_after_s
+                               ? settings_.quiet_slice_s
+                               : std::min(frame_interval_s_, longest_slice_s);
+    if (due_s_ - now > slice_s) {
+        wait_until(due_s_, display);
+        if (input_.arrived()) {
+            // The machine reacts now; the rest of the slice is forgiven, not owed.
+            input_.settle();
+            due_s_ = std::min(due_s_, surface_.elapsed_s());
+        }
+    } else if (now - last_input_s_ > settings_.busy_input_interval_s) {
+        surface_.take_input();
+        took_input();
+        present_if_due(display);
+    }
+    next_clock_check_s_ = due_s_ + clock_check_s;
+}
+
+void Pacer::wait_until(double target_s, const Display& display) {
+    for (;;) {
+        present_if_due(display);
+        if (surface_.ending() || input_.arrived()) {
+            return;
+        }
+        const double now = surface_.elapsed_s();
+        double wait_s = target_s - now;
+        if (wait_s < shortest_wait_s) {
+            // A slow present can use up the whole wait; the input still comes in.
+            surface_.take_input();
+            took_input();
+            return;
+        }
+        if (display.mode == ScreenMode::text) {
+            const double next_turn =
+                (std::floor(now / text_blink_half_s) + 1.0) * text_blink_half_s;
+            wait_s = std::min(wait_s, next_turn - now);
+        }
+        if (presenter_.changed(display, overlay(now))) {
+            wait_s = std::min(wait_s, next_frame_s_ - now);
+        }
+        if (now < message_until_s_) {
+            wait_s = std::min(wait_s, message_until_s_ - now);
+        }
+        surface_.sleep(std::max(wait_s, 0.0));
+        took_input();
+    }
+}
+
+void Pacer::present_if_due(const Display& display) {
+    const double now = surface_.elapsed_s();
+    if (now < next_frame_s_) {
+        return;
+    }
+    const Overlay shown = overlay(now);
+    if (!presenter_.changed(display, shown)) {
+        return;
+    }
+    const std::span<const RowRun> runs = presenter_.compose(display, shown);
+    active_s_ = now;
+    if (!runs.empty()) {
+        surface_.show(presenter_.frame(), runs, whole_due_);
+        whole_due_ = false;
+        ++frames_presented_;
+    }
+    next_frame_s_ = surface_.elapsed_s() + frame_interval_s_ * settings_.frame_gate;
+}
+
+} // namespace pip

@@ -1,0 +1,65 @@
+// The frames the window and browser hosts put on their surfaces: the display through
+// render_frame, with the short message and the pointer drawn over it in page pixels. Only what a
+// viewer could see change is done again: the page rows that differ from the last frame, the
+// rows of the text screen's blinking cells when the blink turns, the rows the pointer or the
+// message left and those they came to. The host then updates only those rows of its surface.
+#pragma once
+
+#include "host/common/shown_picture.h"
+#include "host/common/view.h"
+#include "platform/display.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pip {
+
+// What a host draws over the page, and the blink phase of the text screen.
+struct Overlay {
+    bool pointer_visible = false;
+    PagePixel pointer{};
+    std::string_view message;
+    bool blink_on = true;
+};
+
+// Page rows first to first + count - 1.
+struct RowRun {
+    int first = 0;
+    int count = 0;
+    friend bool operator==(RowRun, RowRun) = default;
+};
+
+class Presenter {
+  public:
+    Presenter();
+
+    // Whether the frame for display and overlay would differ from the last one composed.
+    bool changed(const Display& display, const Overlay& overlay) const;
+    // Brings the frame up to date; the runs of rows that changed since the last call, every row
+    // after forget() and on the first call. Empty when nothing changed.
+    std::span<const RowRun> compose(const Display& display, const Overlay& overlay);
+    // page_width x page_height pixels, 0xRRGGBB.
+    std::span<const std::uint32_t> frame() const { return frame_; }
+    // The surface lost what it showed (resized, reset): the next frame is composed whole.
+    void forget();
+
+  private:
+    void mark_rows(int first, int count);
+
+    std::vector<std::uint32_t> page_;  // the display rendered
+    std::vector<std::uint32_t> frame_; // the same with the message and the pointer over it
+    ShownPicture shown_;
+    bool blank_ = true;
+    bool shown_blink_ = true;
+    bool shown_pointer_visible_ = false;
+    PagePixel shown_pointer_{};
+    std::string shown_message_;
+    std::array<bool, page_height> dirty_{};
+    std::vector<RowRun> runs_;
+};
+
+} // namespace pip
