@@ -7,8 +7,8 @@
 #include "host/common/presenter.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
+#include "program/program.h"
 #include "shell/colouring_book.h"
-#include "shell/program.h"
 
 #include <gtest/gtest.h>
 #include <memory>
