@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,25 +66,26 @@ int run_script(const HeadlessCommandLine& command) {
                      error->message.c_str());
         return status_bad_input;
     }
-    std::FILE* tones = nullptr;
+    std::unique_ptr<WholeFile> tones;
     if (command.tones) {
-        tones = std::fopen(command.tones->c_str(), "wb");
-        if (tones == nullptr) {
+        tones = std::make_unique<WholeFile>(*command.tones);
+        if (tones->stream() == nullptr) {
             std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", command.tones->c_str(),
-                         std::strerror(errno));
+                         tones->error().c_str());
             return status_failure;
         }
     }
-    FileSink sink(command.script, tones, stdout);
+    FileSink sink(command.script, tones.get(), stdout);
     int status = status_failure;
     try {
         status = run_headless(std::get<Script>(parsed), command.options, sink);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pippaloo: %s\n", e.what());
     }
-    if (tones != nullptr && std::fclose(tones) != 0) {
+    // The log of a run that failed is not kept: it would stop short of what the script asked.
+    if (tones && status == 0 && !tones->commit()) {
         std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", command.tones->c_str(),
-                     std::strerror(errno));
+                     tones->error().c_str());
         status = status_failure;
     }
     return status;

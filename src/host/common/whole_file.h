@@ -1,0 +1,63 @@
+// Files that are whole or absent. Everything the program writes goes first into a private
+// temporary file beside its final name (created exclusively, never through a link), is flushed,
+// synced and closed with every error checked, and only then takes its name by a rename or a
+// link. A full disk, a failed write or the program killed halfway leaves no partial file under
+// the final name; a link planted at the name is replaced, never written through.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pip {
+
+// What placing a file does when its name is taken: replace what is there, or keep it and fail
+// with EEXIST (a save that must never overwrite an earlier one).
+enum class Existing { replace, keep };
+
+class WholeFile {
+  public:
+    // Opens the temporary beside path; stream() is null, with error() saying why, if it cannot.
+    explicit WholeFile(const std::filesystem::path& path);
+    // Removes the temporary unless it was placed.
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    // The temporary for writers that take a stream (libpng); null once closed or when failed.
+    std::FILE* stream() const { return stream_; }
+    // Writes bytes; the first failure is kept with its cause, and later writes do nothing.
+    bool write(std::string_view bytes);
+    // Notes a failure a writer met on the stream itself; placing then fails with it.
+    void fail(const std::string& why);
+
+    // Closes the temporary (once) and gives it the name path, which must be in the folder the
+    // temporary was made in. With Existing::keep a taken name fails with error_number() EEXIST
+    // and the temporary stays, so another name may be tried.
+    bool place(const std::filesystem::path& path, Existing existing);
+    // place() under the name given at the start, replacing what is there.
+    bool commit() { return place(path_, Existing::replace); }
+
+    const std::string& error() const { return error_; }
+    int error_number() const { return error_number_; }
+
+  private:
+    bool close_temporary();
+    bool failed(int error_number);
+
+    std::filesystem::path path_;
+    std::filesystem::path temporary_;
+    std::FILE* stream_ = nullptr;
+    bool closed_ = false;
+    bool closed_whole_ = false; // closed with nothing lost
+    bool placed_ = false;
+    std::string error_;
+    int error_number_ = 0;
+};
+
+// Writes bytes as the whole file path, replacing what is there; false with error set on failure.
+bool write_whole_file(const std::filesystem::path& path, std::string_view bytes,
+                      std::string& error);
+
+} // namespace pip
