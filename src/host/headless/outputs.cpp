@@ -1,6 +1,7 @@
 #include "host/headless/outputs.h"
 
 #include "host/common/frame.h"
+#include "host/common/printable.h"
 #include "host/common/whole_file.h"
 
 #include <cerrno>
@@ -145,7 +146,7 @@ FileSink::FileSink(std::string script_name, WholeFile* tones, std::FILE* out)
 
 bool FileSink::report(const ScriptEvent& event, const std::string& error) {
     std::fprintf(stderr, "%s:%d: cannot write %s: %s\n", script_name_.c_str(), event.line,
-                 event.file.c_str(), error.c_str());
+                 printable(event.file).c_str(), error.c_str());
     return false;
 }
 
@@ -176,6 +177,29 @@ void FileSink::program_ended(std::string_view text) {
     if (out_ != nullptr) {
         std::fwrite(text.data(), 1, text.size(), out_);
         std::fflush(out_);
+    }
+}
+
+void FileSink::not_run(std::span<const ScriptEvent> events) {
+    constexpr int most_lines_listed = 10;
+    int listed = 0;
+    int unlisted = 0;
+    int last_line = 0;
+    for (const ScriptEvent& event : events) {
+        if (event.line == last_line) {
+            continue; // a click is three events of one line
+        }
+        last_line = event.line;
+        if (listed == most_lines_listed) {
+            ++unlisted;
+            continue;
+        }
+        ++listed;
+        std::fprintf(stderr, "%s:%d: not run: the program ended at its closing screen first\n",
+                     script_name_.c_str(), event.line);
+    }
+    if (unlisted > 0) {
+        std::fprintf(stderr, "%s: and %d more lines not run\n", script_name_.c_str(), unlisted);
     }
 }
 

@@ -38,13 +38,16 @@ bool make_output_folder(const std::string& dir);
 // Writes every file a script asks for; messages go to standard error as "SCRIPT:LINE: ...".
 class FileSink : public HeadlessSink {
   public:
-    // tones: the tone log being written, or null for none. out: where the final text screen goes.
+    // script_name: as messages show it. tones: the tone log being written, or null for none.
+    // out: where the final text screen goes.
     FileSink(std::string script_name, WholeFile* tones, std::FILE* out);
 
     bool shot(const ScriptEvent& event, const Display& display) override;
     bool dump(const ScriptEvent& event, const Display& display) override;
     bool tone(const ToneItem& tone) override;
     void program_ended(std::string_view text) override;
+    // Says which lines never ran, so that a shot the program ended before is not missed.
+    void not_run(std::span<const ScriptEvent> events) override;
 
   private:
     bool report(const ScriptEvent& event, const std::string& error);
