@@ -69,7 +69,7 @@ TEST_F(HeadlessRun, ExitStatusesAndMessages) {
     };
     const Case cases[] = {
         {"wait 0.2\n", "--headless script.txt", 0, ""},
-        {"close\nwait 100000\n", "--headless script.txt", 0, ""},
+        {"close\nwait 86400\n", "--headless script.txt", 0, ""}, // a close ends a day-long wait
         {"shot early.png\nwait 1\nbogus 1\n", "--headless script.txt", 2,
          "script.txt:3: unknown command 'bogus'\n"},
         {"wait 0.2\n", "--headless absent.txt", 1, "cannot read absent.txt"},

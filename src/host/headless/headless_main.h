@@ -1,8 +1,20 @@
 #pragma once
 
+#include "host/common/command_line.h"
+
+#include <array>
+
 namespace pip {
 
-// `pippaloo --headless SCRIPT ...` and the other file-writing modes; returns the exit status.
+inline constexpr std::array<OptionRule, 4> headless_option_rules = {{
+    {"--headless", "a value (a script, or - for standard input)"},
+    {"--clock", "a time HH:MM:SS"},
+    {"--tones", "a file"},
+    {"--no-mouse", ""},
+}};
+
+// `pippaloo --headless SCRIPT ...`, its options read by headless_option_rules; returns the exit
+// status.
 int headless_main(int argc, char** argv);
 
 } // namespace pip
