@@ -1,8 +1,10 @@
 // Files that are whole or absent. Everything the program writes goes first into a private
-// temporary file beside its final name (created exclusively, never through a link), is flushed,
-// synced and closed with every error checked, and only then takes its name by a rename or a
-// link. A full disk, a failed write or the program killed halfway leaves no partial file under
-// the final name; a link planted at the name is replaced, never written through.
+// temporary file in the folder of its final name: an unnamed one where the system has them, else
+// a hidden name created exclusively, never through a link. It is flushed and synced with every
+// error checked, and only then takes its name by a rename or a link. A full disk, a failed write
+// or the program killed halfway leaves no partial file under the final name (and, with an
+// unnamed temporary, nothing at all); a link planted at the name is replaced, never written
+// through.
 #pragma once
 
 #include <cstdio>
@@ -32,7 +34,7 @@ class WholeFile {
     // Notes a failure a writer met on the stream itself; placing then fails with it.
     void fail(const std::string& why);
 
-    // Closes the temporary (once) and gives it the name path, which must be in the folder the
+    // Finishes writing (once) and gives the file the name path, which must be in the folder the
     // temporary was made in. With Existing::keep a taken name fails with error_number() EEXIST
     // and the temporary stays, so another name may be tried.
     bool place(const std::filesystem::path& path, Existing existing);
@@ -43,14 +45,19 @@ class WholeFile {
     int error_number() const { return error_number_; }
 
   private:
-    bool close_temporary();
+    void adopt(int fd);
+    bool finish_writing();
+    bool close_stream();
+    int name_file(const std::filesystem::path& path, Existing existing);
     bool failed(int error_number);
 
     std::filesystem::path path_;
-    std::filesystem::path temporary_;
+    std::filesystem::path folder_;
+    std::filesystem::path temporary_; // the named temporary; empty for an unnamed file
     std::FILE* stream_ = nullptr;
-    bool closed_ = false;
-    bool closed_whole_ = false; // closed with nothing lost
+    bool unnamed_ = false;
+    bool finished_ = false;
+    bool written_ = false; // flushed and synced with nothing lost
     bool placed_ = false;
     std::string error_;
     int error_number_ = 0;
