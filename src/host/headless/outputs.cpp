@@ -18,7 +18,7 @@ bool make_output_folder(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
+        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", printable(dir).c_str(),
                      error.message().c_str());
         return false;
     }
