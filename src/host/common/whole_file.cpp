@@ -34,12 +34,16 @@ int claim_temporary_name(const std::filesystem::path& folder, Claim claim) {
 // refuses to replace is tried first; where the file system lacks it, a hard link does the same.
 int place_without_replacing(const std::filesystem::path& temporary,
                             const std::filesystem::path& path) {
+    // The browser build compiles this folder too, and its C library has no such rename (it
+    // writes no files).
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         return errno;
     }
+#endif
     if (link(temporary.c_str(), path.c_str()) != 0) {
         return errno;
     }
