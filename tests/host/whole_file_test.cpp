@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace pip {
 namespace {
@@ -37,12 +38,15 @@ class WholeFileTest : public ::testing::Test {
 };
 
 TEST_F(WholeFileTest, NothingHasTheNameUntilTheFileIsPlaced) {
+    const mode_t umask_before = umask(022);
     WholeFile file(at("out.txt"));
+    umask(umask_before);
     ASSERT_NE(file.stream(), nullptr) << file.error();
     ASSERT_TRUE(file.write("first half, "));
     EXPECT_FALSE(fs::exists(at("out.txt"))) << "half a file is never under its name";
     ASSERT_TRUE(file.write("second half"));
     ASSERT_TRUE(file.commit()) << file.error();
+    EXPECT_FALSE(file.write("after")) << "a placed file is done";
     EXPECT_EQ(contents(at("out.txt")), "first half, second half");
     EXPECT_EQ(names_in(scratch_.path()), std::vector<std::string>{"out.txt"});
     EXPECT_EQ(fs::status(at("out.txt")).permissions() & fs::perms::others_read,

@@ -122,7 +122,7 @@ void WholeFile::fail(const std::string& why) {
 }
 
 bool WholeFile::write(std::string_view bytes) {
-    if (stream_ == nullptr || error_number_ != 0) {
+    if (stream_ == nullptr || finished_ || error_number_ != 0) {
         return false;
     }
     if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) {

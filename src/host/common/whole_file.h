@@ -27,7 +27,7 @@ class WholeFile {
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
 
-    // The temporary for writers that take a stream (libpng); null once closed or when failed.
+    // The temporary's stream; null when it could not be made (or once it is closed).
     std::FILE* stream() const { return stream_; }
     // Writes bytes; the first failure is kept with its cause, and later writes do nothing.
     bool write(std::string_view bytes);
