@@ -1,5 +1,6 @@
-// The headless runner's script parser with any text: it either names a line of the text, or
-// gives a time line in order, within the script's length, with sane events.
+// The headless runner's script parser with any text: it either names a line of the text in a
+// short message free of raw control bytes, or gives a time line in order, within the script's
+// length and its limits, with sane events.
 #include "host/headless/script.h"
 
 #include <algorithm>
@@ -14,12 +15,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
     const auto parsed = parse_script(text);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-        if (error->line < 1 || error->line > lines || error->message.empty()) {
+        // The command word, a quoted word of at most 60 characters (up to 4 bytes each) and the
+        // words around it.
+        constexpr std::size_t longest_message = 400;
+        const bool printable =
+            std::none_of(error->message.begin(), error->message.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return byte < 0x20 || byte == 0x7F;
+            });
+        if (error->line < 1 || error->line > lines || error->message.empty() ||
+            error->message.size() > longest_message || !printable) {
             std::abort();
         }
     } else {
         const Script& script = std::get<Script>(parsed);
-        if (!std::isfinite(script.length_s) || script.length_s < 0.0) {
+        if (!std::isfinite(script.length_s) || script.length_s < 0.0 ||
+            script.length_s > most_script_s || text.size() > most_script_bytes) {
             std::abort();
         }
         double last_s = 0.0;
@@ -27,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool in_order = e.at_s >= last_s && e.at_s <= script.length_s;
             const bool buttons = e.kind != EventKind::press || (e.buttons >= 1 && e.buttons <= 3);
             const bool page = e.kind != EventKind::dump || e.page == 0 || e.page == 1;
-            const bool file =
-                (e.kind != EventKind::shot && e.kind != EventKind::dump) || !e.file.empty();
+            const bool file = (e.kind != EventKind::shot && e.kind != EventKind::dump) ||
+                              (!e.file.empty() && e.file.find('\0') == std::string::npos);
             if (!std::isfinite(e.at_s) || !in_order || !buttons || !page || !file || e.line < 1 ||
                 e.line > lines) {
                 std::abort();

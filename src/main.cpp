@@ -1,10 +1,19 @@
 // Picks a host from the command line and runs the colouring book on it.
-#include "host/files/files_main.h"
+#include "host/common/command_line.h"
+#include "host/files/app_icon.h"
+#include "host/files/colouring_pages.h"
+#include "host/headless/gallery.h"
 #include "host/headless/headless_main.h"
+#include "host/headless/own_picture_files.h"
 #include "host/sdl/window_main.h"
+#include "host/sdl/window_options.h"
 
+#include <array>
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace pip;
 
 namespace {
 
@@ -73,31 +82,122 @@ constexpr const char* help_text =
     "Exit status: 0 when the program or the script ends, 1 when a file cannot be read or\n"
     "written, 2 for a bad script or command line.\n";
 
-bool has_option(int argc, char** argv, const char* option) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0) {
+constexpr std::array<OptionRule, 2> information_rules = {{{"--help", ""}, {"--version", ""}}};
+constexpr std::array<OptionRule, 2> gallery_rules = {
+    {{"--gallery", "a folder"}, {"--pictures", "a folder"}}};
+constexpr std::array<OptionRule, 2> pages_rules = {
+    {{"--pages", "a folder"}, {"--pictures", "a folder"}}};
+constexpr std::array<OptionRule, 1> icons_rules = {{{"--icons", "a folder"}}};
+
+// A kind of run, picked by one of its options; the window when none is given.
+struct Mode {
+    std::string_view option;
+    std::span<const OptionRule> rules;
+    std::string_view shown; // in messages
+};
+
+constexpr std::array<Mode, 5> modes = {{
+    {"--headless", headless_option_rules, "--headless"},
+    {"--gallery", gallery_rules, "--gallery"},
+    {"--pages", pages_rules, "--pages"},
+    {"--icons", icons_rules, "--icons"},
+    {"", window_option_rules, "the window"},
+}};
+constexpr const Mode& window_mode = modes.back();
+
+bool has_rule(const Mode& mode, std::string_view name) {
+    for (const OptionRule& rule : mode.rules) {
+        if (rule.name == name) {
             return true;
         }
     }
     return false;
 }
 
+int usage_error(const std::string& message) {
+    std::fprintf(stderr, "pippaloo: %s (see pippaloo --help)\n", message.c_str());
+    return 2;
+}
+
+// The mode the options pick, or nothing with error set: two modes, or one given twice, are
+// refused rather than one of them quietly winning, and an option must belong to its mode.
+const Mode* picked_mode(const std::vector<GivenOption>& given, std::string& error) {
+    const Mode* picked = &window_mode;
+    for (const GivenOption& option : given) {
+        for (const Mode& mode : modes) {
+            if (mode.option.empty() || option.name != mode.option) {
+                continue;
+            }
+            if (picked != &window_mode) {
+                error = picked == &mode ? std::string(mode.option) + " given twice"
+                                        : std::string(picked->option) + " and " +
+                                              std::string(mode.option) + " are separate runs";
+                return nullptr;
+            }
+            picked = &mode;
+        }
+    }
+    for (const GivenOption& option : given) {
+        if (has_rule(*picked, option.name) || option.name == "--help" ||
+            option.name == "--version") {
+            continue;
+        }
+        for (const Mode& mode : modes) {
+            if (has_rule(mode, option.name)) {
+                error = std::string(option.name) + " goes with " + std::string(mode.shown) +
+                        ", not " + std::string(picked->shown);
+                return nullptr;
+            }
+        }
+    }
+    return picked;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (has_option(argc, argv, "--help")) {
+    std::vector<OptionRule> every_rule(information_rules.begin(), information_rules.end());
+    for (const Mode& mode : modes) {
+        every_rule.insert(every_rule.end(), mode.rules.begin(), mode.rules.end());
+    }
+    std::string error;
+    const auto given = read_options(
+        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 1 ? argc - 1 : 0)),
+        every_rule, error);
+    if (!given) {
+        return usage_error(error);
+    }
+    if (was_given(*given, "--help")) {
         std::fputs(help_text, stdout);
         return 0;
     }
-    if (has_option(argc, argv, "--version")) {
+    if (was_given(*given, "--version")) {
         std::fputs(version_text, stdout);
         return 0;
     }
-    if (has_option(argc, argv, "--pages") || has_option(argc, argv, "--icons")) {
-        return pip::files_main(argc, argv);
+    const Mode* mode = picked_mode(*given, error);
+    if (mode == nullptr) {
+        return usage_error(error);
     }
-    if (has_option(argc, argv, "--headless") || has_option(argc, argv, "--gallery")) {
-        return pip::headless_main(argc, argv);
+    if (mode == &window_mode) {
+        return window_main(argc, argv);
     }
-    return pip::window_main(argc, argv);
+    if (mode->option == "--headless") {
+        return headless_main(argc, argv);
+    }
+    const std::string folder(*last_value(*given, mode->option));
+    if (folder.empty()) {
+        return usage_error(std::string(mode->option) + " needs a folder");
+    }
+    if (mode->option == "--icons") {
+        return write_icons(folder);
+    }
+    // The gallery and the colouring pages show the user's own pictures too: those of the named
+    // folder, else those of the usual one.
+    const auto pictures = last_value(*given, "--pictures");
+    const OwnPictures own =
+        read_own_pictures(pictures ? std::string(*pictures) : default_pictures_folder(),
+                          pictures.has_value(), stderr);
+    return mode->option == "--gallery" ? write_gallery(folder, &own)
+                                       : write_colouring_pages(folder, &own);
 }

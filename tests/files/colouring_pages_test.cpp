@@ -4,11 +4,16 @@
 #include "host/files/colouring_pages.h"
 #include "host/headless/easel.h"
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <regex>
 #include <set>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace pip {
 namespace {
@@ -141,6 +146,67 @@ TEST(ColouringPages, WriteEveryPictureAsAPngAndAPageOfTheBooklet) {
     // Every sheet A4 in landscape.
     const std::regex a4(R"(/MediaBox \[ 0 0 841\.89 595\.28 \])");
     EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), a4), {}), 29);
+}
+
+// Links planted under the names the pages take, one to a file of somebody else's and one
+// pointing nowhere: each is replaced by the page, and neither target is written.
+TEST(ColouringPages, LinksPlantedInTheFolderAreReplacedNotFollowed) {
+    const ScratchFolder scratch("pages-links");
+    const auto dir = scratch.path() / "pages";
+    std::filesystem::create_directories(dir);
+    std::ofstream(scratch.path() / "victim.txt") << "not yours";
+    std::filesystem::create_symlink(scratch.path() / "victim.txt", dir / "p1-01.png");
+    std::filesystem::create_symlink(scratch.path() / "nowhere.pdf", dir / "colouring-pages.pdf");
+    ASSERT_EQ(write_colouring_pages(dir.string()), 0);
+
+    std::ifstream victim(scratch.path() / "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "not yours");
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "nowhere.pdf"));
+    for (const char* name : {"p1-01.png", "colouring-pages.pdf"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(dir / name)) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir / name)) << name;
+    }
+    EXPECT_TRUE(read_png(dir / "p1-01.png"));
+}
+
+// The program stopped by a hang-up or a quit signal halfway through: every file under its own
+// name is whole, since each takes its name only once complete.
+TEST(ColouringPages, AStoppedRunLeavesOnlyWholeFiles) {
+    const ScratchFolder scratch("pages-stopped");
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        for (const int after_ms : {300, 900}) {
+            const auto dir =
+                scratch.path() / ("run-" + std::to_string(signal) + "-" + std::to_string(after_ms));
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                // In the scratch folder, so that a core file of the quit stays there.
+                if (chdir(scratch.path().c_str()) == 0) {
+                    execl(PIPPALOO_BINARY, PIPPALOO_BINARY, "--pages", dir.c_str(), nullptr);
+                }
+                _exit(127);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(after_ms));
+            kill(child, signal);
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (!std::filesystem::exists(dir)) {
+                continue;
+            }
+            for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+                const std::string name = entry.path().filename().string();
+                if (name.front() == '.') {
+                    continue; // the temporary being written when the signal came
+                }
+                std::ifstream file(entry.path(), std::ios::binary);
+                const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+                const bool whole = name.ends_with(".png") ? read_png(entry.path()).has_value()
+                                                          : bytes.ends_with("%%EOF\n");
+                EXPECT_TRUE(whole)
+                    << name << " after signal " << signal << " at " << after_ms << " ms";
+            }
+        }
+    }
 }
 
 TEST(ColouringPages, AFolderThatCannotBeMadeIsStatusOne) {

@@ -162,6 +162,32 @@ TEST_F(SavingAPicture, NeverOverwritesAnEarlierSave) {
     EXPECT_FALSE(std::filesystem::exists(folder / "2026-12-22 15.04.59 drawing.png"));
 }
 
+// Links under the names a save would take, to a file of somebody else's or to nothing, count
+// as taken: the save goes to the next free pair, and no link is followed or replaced.
+TEST_F(SavingAPicture, LinksUnderItsNamesAreNeitherFollowedNorReplaced) {
+    const auto folder = scratch_.path() / "saves";
+    std::filesystem::create_directories(folder);
+    std::ofstream(scratch_.path() / "victim.txt") << "not yours";
+    std::filesystem::create_symlink(scratch_.path() / "victim.txt",
+                                    folder / "2026-12-22 15.04.59 screen.png");
+    std::filesystem::create_symlink(scratch_.path() / "nowhere.png",
+                                    folder / "2026-12-22 15.04.59 (2) drawing.png");
+    std::string error;
+    const auto saved = save_picture(display_, folder, when_, error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->screen.filename(), "2026-12-22 15.04.59 (3) screen.png");
+    EXPECT_EQ(saved->drawing.filename(), "2026-12-22 15.04.59 (3) drawing.png");
+    EXPECT_TRUE(read_png(saved->screen) && read_png(saved->drawing));
+    std::ifstream victim(scratch_.path() / "victim.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "not yours");
+    EXPECT_FALSE(std::filesystem::exists(scratch_.path() / "nowhere.png"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "2026-12-22 15.04.59 screen.png"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "2026-12-22 15.04.59 (2) drawing.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "2026-12-22 15.04.59 drawing.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "2026-12-22 15.04.59 (2) screen.png"))
+        << "a screen file without its drawing is not left behind";
+}
+
 TEST_F(SavingAPicture, AFolderThatCannotBeWrittenSavesNothing) {
     std::ofstream(scratch_.path() / "a-file") << "in the way";
     struct Case {

@@ -1,8 +1,11 @@
 // The headless runner from the outside: the pippaloo binary run on scripts, and the scenario
 // helper that runs the same in-process.
+#include "host/common/printable.h"
+#include "host/files/picture_save.h"
 #include "host/headless/outputs.h"
 #include "scenario.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +13,7 @@
 #include <png.h>
 #include <sstream>
 #include <string>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,6 +64,10 @@ class HeadlessRun : public ::testing::Test {
     fs::path dir_;
 };
 
+// Past the title, then Quit in the chooser, which ends the program at once with the closing screen.
+constexpr const char* quit_script =
+    "wait 2.5\nkey space\nwait 3\nclick 40 315\nwait 2\nshot never.png\n";
+
 TEST_F(HeadlessRun, ExitStatusesAndMessages) {
     struct Case {
         const char* script; // written to script.txt
@@ -69,7 +77,7 @@ TEST_F(HeadlessRun, ExitStatusesAndMessages) {
     };
     const Case cases[] = {
         {"wait 0.2\n", "--headless script.txt", 0, ""},
-        {"close\nwait 100000\n", "--headless script.txt", 0, ""},
+        {"close\nwait 86400\n", "--headless script.txt", 0, ""}, // a close ends a day-long wait
         {"shot early.png\nwait 1\nbogus 1\n", "--headless script.txt", 2,
          "script.txt:3: unknown command 'bogus'\n"},
         {"wait 0.2\n", "--headless absent.txt", 1, "cannot read absent.txt"},
@@ -89,6 +97,173 @@ TEST_F(HeadlessRun, ExitStatusesAndMessages) {
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
         EXPECT_FALSE(fs::exists(dir_ / "early.png")) << "a bad script runs nothing";
     }
+}
+
+// Bad scripts and command lines, each refused with one short line that names what is wrong and
+// carries no raw control byte, before anything runs.
+TEST_F(HeadlessRun, BadInputIsRefusedShortlyAndPrintably) {
+    using namespace std::string_literals;
+    std::string thirty_one_days;
+    for (int day = 0; day < 31; ++day) {
+        thirty_one_days += "wait 86400\n";
+    }
+    struct Case {
+        std::string script; // written to script.txt
+        std::string args;
+        int status;
+        std::string message; // found in standard error
+    };
+    const Case cases[] = {
+        // Time without end.
+        {"wait 99999999999999999999\n", "--headless script.txt", 2,
+         "script.txt:1: wait: at most 86400 seconds (a day), not '99999999999999999999'"},
+        {"wait 86400.5\n", "--headless script.txt", 2, "script.txt:1: wait: at most 86400"},
+        {"click 1 1 99999999999999\n", "--headless script.txt", 2,
+         "script.txt:1: click: at most 86400 seconds"},
+        {thirty_one_days, "--headless script.txt", 2,
+         "script.txt:31: the script's time line passes 30 days"},
+        {"wait 1e308\nwait 1e308\n", "--headless script.txt", 2, "script.txt:1: wait: bad number"},
+        // Size without end.
+        {std::string(70000, 'x') + "\n", "--headless script.txt", 2,
+         "script.txt:1: the line is longer than 65536 bytes"},
+        {std::string(16 * 1024 * 1024 + 1, '\n'), "--headless script.txt", 2,
+         "script.txt:16777217: the script is longer than 16 MiB"},
+        {"", "--headless /dev/zero", 2, "/dev/zero:1: the line is longer than 65536 bytes"},
+        {"", "--headless /dev/urandom", 2, "/dev/urandom:"},
+        // Raw bytes.
+        {"shot a\0b.png\n"s, "--headless script.txt", 2,
+         "script.txt:1: shot: a file name cannot hold a NUL byte ('a\\x00b.png')"},
+        {"frob\x1b]0;owned\x07\n", "--headless script.txt", 2,
+         "unknown command 'frob\\x1b]0;owned\\x07'"},
+        {"wait \xff\xfe\n", "--headless script.txt", 2, "wait: bad number '\\xff\\xfe'"},
+        {"shot " + std::string(100, 'y') + "/x.png\n", "--headless script.txt", 1,
+         "cannot write " + std::string(60, 'y') + "...: No such file or directory"},
+        {"fr\xc2\x9bob\n", "--headless script.txt", 2, "'fr\\xc2\\x9bob'"}, // a C1 control
+        {"\xef\xbb\xbfwait 0.1\n", "--headless script.txt", 0, ""},
+        // The command line.
+        {"wait 0.1\n", "--clock=12:00:00 --headless=script.txt --tones=t.txt", 0, ""},
+        {"wait 0.1\n", "--headless script.txt --headless script.txt", 2, "--headless given twice"},
+        {"", "--gallery g --gallery h", 2, "--gallery given twice"},
+        {"", "--gallery g --headless script.txt", 2, "--gallery and --headless are separate runs"},
+        {"", "--pages p --icons i", 2, "are separate runs"},
+        {"", "--frob --help", 2, "unknown option '--frob'"},
+        {"", "--help --frob", 2, "unknown option '--frob'"},
+        {"", "--headless script.txt --scale 2", 2, "--scale goes with the window, not --headless"},
+        {"", "--clock 10:00:00", 2, "--clock goes with --headless, not the window"},
+        {"", "--headless script.txt --no-mouse=yes", 2, "--no-mouse takes no value"},
+        {"", "--headless script.txt --clock", 2, "--clock needs a time HH:MM:SS"},
+        {"", "--pages=", 2, "--pages needs a folder"},
+        {"", "--icons", 2, "--icons needs a folder"},
+        {"", "--headless script.txt --clock=25:00:00", 2, "bad --clock '25:00:00'"},
+    };
+    for (const Case& c : cases) {
+        write_file(dir_ / "script.txt", c.script);
+        const Outcome o = run(c.args);
+        const std::string shown = c.args + " / " + printable(c.script);
+        EXPECT_EQ(o.status, c.status) << shown << "\n" << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << shown << "\n" << o.err;
+        EXPECT_LT(o.err.size(), 300u) << shown;
+        EXPECT_EQ(std::count_if(o.err.begin(), o.err.end(),
+                                [](char b) { return b != '\n' && (b >= 0 && b < 32); }),
+                  0)
+            << shown;
+        for (const char* never : {"a", "g", "h", "p", "i"}) {
+            EXPECT_FALSE(fs::exists(dir_ / never)) << shown << ": " << never;
+        }
+    }
+}
+
+// A script the program ends before: its last lines are named on standard error, and the run
+// still ends well.
+TEST_F(HeadlessRun, LinesThatNeverRanAreReported) {
+    write_file(dir_ / "script.txt", std::string(quit_script) + "dump never.txt\nwait 1\n");
+    const Outcome o = run("--headless script.txt");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, "script.txt:6: not run: the program ended at its closing screen first\n"
+                     "script.txt:7: not run: the program ended at its closing screen first\n");
+    EXPECT_FALSE(fs::exists(dir_ / "never.png"));
+}
+
+// Whether a file the program left is whole: a PNG through its end chunk, a PDF through its
+// end mark, a dump all 350 lines.
+bool whole(const fs::path& path) {
+    const std::string bytes = read_file(path);
+    const std::string ext = path.extension().string();
+    if (ext == ".png") {
+        return bytes.ends_with(std::string("IEND\xae\x42\x60\x82", 8));
+    }
+    if (ext == ".pdf") {
+        return bytes.ends_with("%%EOF\n");
+    }
+    return path.filename() != "d.txt" || bytes.size() == 641u * 350u;
+}
+
+// On a small disk filled up to a few bytes of room, every writer fails with the cause and leaves
+// only whole files: each is written aside and named once complete.
+TEST_F(HeadlessRun, AFullDiskLeavesOnlyWholeFiles) {
+    const fs::path disk = dir_ / "small";
+    fs::create_directories(disk);
+    if (geteuid() != 0 || mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=2m") != 0) {
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    }
+    struct Unmount {
+        fs::path disk;
+        ~Unmount() { umount2(disk.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    const fs::path filler = disk / "filler";
+    const auto leave_room = [&](std::uintmax_t room) {
+        for (const auto& entry : fs::directory_iterator(disk)) {
+            if (entry.path() != filler) {
+                fs::remove_all(entry.path());
+            }
+        }
+        {
+            std::ofstream fill(filler, std::ios::binary | std::ios::app);
+            const std::string block(4096, 'f');
+            while (fill.write(block.data(), block.size()) && fill.flush()) {
+            }
+        }
+        fs::resize_file(filler, fs::file_size(filler) - std::min(room, fs::file_size(filler)));
+    };
+    write_file(dir_ / "script.txt", "wait 0.5\nshot small/s.png\ndump small/d.txt\n");
+    struct Case {
+        std::string args;
+        std::uintmax_t room;
+        std::string message;
+        std::string kept; // a file the room was enough for
+    };
+    const Case cases[] = {
+        {"--headless script.txt --tones small/t.txt", 0,
+         "script.txt:2: cannot write small/s.png: No space left on device", ""},
+        {"--headless script.txt --tones small/t.txt", 16384,
+         "script.txt:3: cannot write small/d.txt: No space left on device", "s.png"},
+        {"--pages small/pages", 400000, "No space left on device", "pages/p1-01.png"},
+        {"--gallery small/gallery", 60000, "No space left on device", ""},
+        {"--icons small/icons", 0, "No space left on device", ""},
+    };
+    for (const Case& c : cases) {
+        leave_room(c.room);
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.status, 1) << c.args << " " << c.room << "\n" << o.err;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.args << "\n" << o.err;
+        for (const auto& entry : fs::recursive_directory_iterator(disk)) {
+            if (entry.path() == filler || entry.is_directory()) {
+                continue;
+            }
+            const std::string name = entry.path().filename().string();
+            EXPECT_NE(name.front(), '.') << c.args << ": a temporary was left: " << name;
+            EXPECT_TRUE(whole(entry.path())) << c.args << ": " << name;
+        }
+        EXPECT_FALSE(fs::exists(disk / "t.txt")) << "the log of a failed run is not kept";
+        EXPECT_TRUE(c.kept.empty() || fs::exists(disk / c.kept)) << c.args << ": " << c.kept;
+    }
+
+    leave_room(0);
+    std::string error;
+    const std::tm when{};
+    EXPECT_FALSE(save_picture(Display{}, disk / "saves", when, error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_empty(disk / "saves"));
 }
 
 TEST_F(HeadlessRun, HelpListsTheOptionsOfBothHosts) {
@@ -167,10 +342,6 @@ TEST_F(HeadlessRun, ShotFilesHoldWhatTheScreenShowed) {
         EXPECT_EQ(differing, 0u) << capture.file;
     }
 }
-
-// Past the title, then Quit in the chooser, which ends the program at once with the closing screen.
-constexpr const char* quit_script =
-    "wait 2.5\nkey space\nwait 3\nclick 40 315\nwait 2\nshot never.png\n";
 
 TEST_F(HeadlessRun, QuitPrintsTheClosingScreenAndTheToneLogMatchesTheScenario) {
     write_file(dir_ / "script.txt", quit_script);

@@ -179,6 +179,54 @@ TEST(HeadlessScript, AnyBytesParseOrNameALineOfTheText) {
     }
 }
 
+// Each limit holds exactly at its edge and refuses one step past it.
+TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
+    const auto days = [](int count, const std::string& last) {
+        std::string text;
+        for (int day = 0; day < count; ++day) {
+            text += "wait 86400\n";
+        }
+        return text + last;
+    };
+    struct Case {
+        std::string text;
+        int line; // 0: accepted
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait 86400", 0, ""},
+        {"wait 86400.001", 1, "wait: at most 86400 seconds (a day), not '86400.001'"},
+        {"click 1 1 86399.9", 0, ""},
+        {"click 1 1 86399.95", 1, "click: at most 86400 seconds (a day), not '86399.95'"},
+        {days(30, ""), 0, ""},
+        {days(30, "wait 0.001"), 31, "the script's time line passes 30 days"},
+        {days(29, "wait 86399.9\nclick 0 0 0.001"), 31, "the script's time line passes 30 days"},
+        {std::string(most_line_bytes, '#'), 0, ""},
+        {std::string(most_line_bytes + 1, '#'), 1, "the line is longer than 65536 bytes"},
+        {"# a\r\n" + std::string(most_line_bytes, '#') + "\r\n", 0, ""}, // the CR is not counted
+        {std::string(most_script_bytes, '\n'), 0, ""},
+        {std::string(most_script_bytes, '\n') + "#", most_script_bytes + 1,
+         "the script is longer than 16 MiB"},
+        {"\xef\xbb\xbfwait 1", 0, ""},
+        {"wait 1\n\xef\xbb\xbfwait 1", 2, "unknown command '\xef\xbb\xbfwait'"}, // only first
+        {std::string("dump a\0.txt", 11), 1,
+         "dump: a file name cannot hold a NUL byte ('a\\x00.txt')"},
+    };
+    for (const Case& c : cases) {
+        const auto result = parse_script(c.text);
+        const std::string shown = c.text.substr(0, 40);
+        if (c.line == 0) {
+            EXPECT_TRUE(std::holds_alternative<Script>(result)) << shown;
+            continue;
+        }
+        const auto* error = std::get_if<ScriptError>(&result);
+        ASSERT_NE(error, nullptr) << shown;
+        EXPECT_EQ(error->line, c.line) << shown;
+        EXPECT_EQ(error->message, c.message) << shown;
+    }
+    EXPECT_EQ(std::get<Script>(parse_script(days(30, ""))).length_s, most_script_s);
+}
+
 TEST(HeadlessScript, ClockTakesHoursMinutesSeconds) {
     EXPECT_EQ(parse_clock("12:00:00"), 43200.0);
     EXPECT_EQ(parse_clock("23:59:59"), 86399.0);

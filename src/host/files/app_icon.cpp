@@ -1,5 +1,6 @@
 #include "host/files/app_icon.h"
 
+#include "host/files/cairo_output.h"
 #include "host/files/picture_image.h"
 #include "host/headless/easel.h"
 #include "host/headless/outputs.h"
@@ -112,9 +113,14 @@ bool write_icon(const std::string& path, int size, std::string& error) {
     cairo_paint(cr.get());
 
     cairo_surface_flush(icon.get());
-    const cairo_status_t status = cairo_surface_write_to_png(icon.get(), path.c_str());
+    WholeFile file(path);
+    const cairo_status_t status =
+        cairo_surface_write_to_png_stream(icon.get(), write_to_whole_file, &file);
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = cairo_status_to_string(status);
+        file.fail(cairo_status_to_string(status));
+    }
+    if (!file.commit()) {
+        error = file.error();
         return false;
     }
     return true;

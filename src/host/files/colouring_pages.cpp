@@ -1,5 +1,6 @@
 #include "host/files/colouring_pages.h"
 
+#include "host/files/cairo_output.h"
 #include "host/headless/easel.h"
 #include "host/headless/outputs.h"
 #include "pictures/own_pages.h"
@@ -41,8 +42,9 @@ bool report(const std::filesystem::path& path, const std::string& error) {
 class Booklet {
   public:
     explicit Booklet(const std::filesystem::path& path)
-        : path_(path), surface_(cairo_pdf_surface_create(path.string().c_str(), sheet_width_pt,
-                                                         sheet_height_pt)),
+        : path_(path), file_(path),
+          surface_(cairo_pdf_surface_create_for_stream(write_to_whole_file, &file_, sheet_width_pt,
+                                                       sheet_height_pt)),
           cr_(cairo_create(surface_)) {
         cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE,
                                        "Pippaloo Colors: colouring pages");
@@ -56,7 +58,9 @@ class Booklet {
     Booklet(const Booklet&) = delete;
     Booklet& operator=(const Booklet&) = delete;
 
-    bool ok() const { return cairo_status(cr_) == CAIRO_STATUS_SUCCESS || report(); }
+    bool ok() const {
+        return (file_.stream() != nullptr && cairo_status(cr_) == CAIRO_STATUS_SUCCESS) || report();
+    }
 
     bool add(Image& image) {
         cairo_surface_t* picture = cairo_image_surface_create_for_data(
@@ -76,20 +80,25 @@ class Booklet {
         return ok();
     }
 
+    // The booklet takes its name only once cairo has written all of it.
     bool finish() {
         cairo_surface_finish(surface_);
-        return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS || report();
+        return (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS && file_.commit()) ||
+               report();
     }
 
   private:
+    // The file's own cause first ("No space left on device"): cairo only knows it failed.
     bool report() const {
         const cairo_status_t status = cairo_status(cr_) != CAIRO_STATUS_SUCCESS
                                           ? cairo_status(cr_)
                                           : cairo_surface_status(surface_);
-        return pip::report(path_, cairo_status_to_string(status));
+        return pip::report(path_,
+                           !file_.error().empty() ? file_.error() : cairo_status_to_string(status));
     }
 
     std::filesystem::path path_;
+    WholeFile file_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };

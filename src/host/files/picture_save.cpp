@@ -1,5 +1,6 @@
 #include "host/files/picture_save.h"
 
+#include "host/common/whole_file.h"
 #include "host/files/picture_image.h"
 #include "host/headless/outputs.h"
 
@@ -47,16 +48,6 @@ std::string pictures_entry(const std::filesystem::path& dirs_file, const std::st
 SavedPicture names(const std::filesystem::path& folder, const std::string& stem, int count) {
     const std::string base = count == 1 ? stem : stem + " (" + std::to_string(count) + ")";
     return {folder / (base + " screen.png"), folder / (base + " drawing.png")};
-}
-
-// Takes the name for a new file: 0, EEXIST when another file has it, or why it cannot be made.
-int reserve(const std::filesystem::path& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wx");
-    if (file == nullptr) {
-        return errno != 0 ? errno : EIO;
-    }
-    std::fclose(file);
-    return 0;
 }
 
 } // namespace
@@ -109,44 +100,52 @@ std::optional<SavedPicture> save_picture(const Display& display,
         error = "cannot create " + folder.string() + ": " + made.message();
         return std::nullopt;
     }
-    const std::string stem = picture_stem(when);
-    std::optional<SavedPicture> saved;
-    for (int count = 1; count <= most_names_tried && !saved; ++count) {
-        const SavedPicture tried = names(folder, stem, count);
-        int refused = reserve(tried.screen);
-        if (refused == 0) {
-            refused = reserve(tried.drawing);
-            if (refused != 0) {
-                std::filesystem::remove(tried.screen, made);
-            }
-        }
-        if (refused == 0) {
-            saved = tried;
-        } else if (refused != EEXIST) {
-            error = "cannot write in " + folder.string() + ": " +
-                    std::error_code(refused, std::generic_category()).message();
-            return std::nullopt;
-        }
-    }
-    if (!saved) {
-        error = "no free name for " + stem + " in " + folder.string();
-        return std::nullopt;
-    }
+    // Both files are made whole first and only then take free names, each by a placing that
+    // never replaces: a file or link that appears under a name meanwhile is left alone.
     const std::vector<std::uint32_t> screen = shot_pixels(display);
-    const int screen_width = width_at_4_3(whole_screen, saved_screen_height);
-    const int drawing_width = width_at_4_3(drawing_area_cells, saved_drawing_height);
-    if (!write_image_png(saved->screen.string(),
-                         scaled_area(screen, whole_screen, screen_width, saved_screen_height),
-                         error) ||
-        !write_image_png(
-            saved->drawing.string(),
-            scaled_area(screen, drawing_area_cells, drawing_width, saved_drawing_height), error)) {
-        error = "cannot write in " + folder.string() + ": " + error;
-        std::filesystem::remove(saved->screen, made);
-        std::filesystem::remove(saved->drawing, made);
+    const Image screen_image = scaled_area(
+        screen, whole_screen, width_at_4_3(whole_screen, saved_screen_height), saved_screen_height);
+    const Image drawing_image =
+        scaled_area(screen, drawing_area_cells,
+                    width_at_4_3(drawing_area_cells, saved_drawing_height), saved_drawing_height);
+    const std::string stem = picture_stem(when);
+    WholeFile screen_file(names(folder, stem, 1).screen);
+    WholeFile drawing_file(names(folder, stem, 1).drawing);
+    const auto cannot_write = [&](const WholeFile& file) {
+        error = "cannot write in " + folder.string() + ": " + file.error();
         return std::nullopt;
+    };
+    if (!write_png_to(screen_file, screen_image.pixels, screen_image.width, screen_image.height)) {
+        return cannot_write(screen_file);
     }
-    return saved;
+    if (!write_png_to(drawing_file, drawing_image.pixels, drawing_image.width,
+                      drawing_image.height)) {
+        return cannot_write(drawing_file);
+    }
+    for (int count = 1; count <= most_names_tried; ++count) {
+        const SavedPicture tried = names(folder, stem, count);
+        // A drawing left without its screen file still holds its pair's name.
+        std::error_code looked;
+        if (std::filesystem::symlink_status(tried.drawing, looked).type() !=
+            std::filesystem::file_type::not_found) {
+            continue;
+        }
+        if (!screen_file.place(tried.screen, Existing::keep)) {
+            if (screen_file.error_number() == EEXIST) {
+                continue;
+            }
+            return cannot_write(screen_file);
+        }
+        if (!drawing_file.place(tried.drawing, Existing::keep)) {
+            // Taken since it was looked at: the screen file goes again, and the save fails
+            // rather than leave half a pair.
+            std::filesystem::remove(tried.screen, looked);
+            return cannot_write(drawing_file);
+        }
+        return tried;
+    }
+    error = "no free name for " + stem + " in " + folder.string();
+    return std::nullopt;
 }
 
 } // namespace pip

@@ -94,10 +94,8 @@ class GalleryWriter {
     }
 
     bool text(const std::string& file, const std::string& contents) {
-        std::ofstream out(dir_ / file, std::ios::binary);
-        out << contents;
-        out.close();
-        return out ? true : failed(file, "write error");
+        std::string error;
+        return write_whole_file(dir_ / file, contents, error) || failed(file, error);
     }
 
   private:

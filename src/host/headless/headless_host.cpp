@@ -179,6 +179,7 @@ void HeadlessHost::program_ended(const Display& display) {
     }
     ended_ = true;
     sink_.program_ended(text_screen(display));
+    sink_.not_run(std::span<const ScriptEvent>(script_.events).subspan(next_event_));
 }
 
 int run_headless(const Script& script, const HeadlessOptions& options, HeadlessSink& sink,

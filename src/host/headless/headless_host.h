@@ -14,6 +14,7 @@
 #include "platform/host.h"
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,8 @@ class HeadlessSink {
     virtual bool tone(const ToneItem& tone) = 0;
     // The program ended through its closing screen; text is the screen as text_screen gives it.
     virtual void program_ended(std::string_view text) = 0;
+    // After program_ended: the script's events still to come, which never ran.
+    virtual void not_run(std::span<const ScriptEvent>) {}
 };
 
 // A sink for runs whose outputs nobody wants (offscreen drawing, benchmarks, the monkey run).

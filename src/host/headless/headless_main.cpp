@@ -1,6 +1,7 @@
 #include "host/headless/headless_main.h"
 
-#include "host/headless/gallery.h"
+#include "host/common/printable.h"
+#include "host/common/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/outputs.h"
 #include "host/headless/own_picture_files.h"
@@ -10,10 +11,11 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <vector>
 
 namespace pip {
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int status_failure = 1;
 constexpr int status_bad_input = 2;
+constexpr std::size_t read_block_bytes = 64 * 1024;
 
 struct HeadlessCommandLine {
     std::string script;
@@ -33,58 +36,82 @@ int usage_error(const std::string& message) {
     return status_bad_input;
 }
 
-// The whole script; nothing when it cannot be read (errno says why).
-std::optional<std::string> read_script(const std::string& name) {
-    const bool from_stdin = name == "-";
-    std::FILE* file = from_stdin ? stdin : std::fopen(name.c_str(), "rb");
-    if (file == nullptr) {
+// The script read a block at a time, each line handed on as soon as it is whole: no more than a
+// line's limit and a block are ever held, and nothing is read past the first bad line, so that
+// /dev/zero or /dev/urandom is refused at once. Nothing when the file cannot be read (errno
+// says why).
+std::optional<std::variant<Script, ScriptError>> read_script(std::FILE* file) {
+    ScriptBuilder builder;
+    std::string line;
+    std::vector<char> block(read_block_bytes);
+    while (!builder.failed()) {
+        const std::size_t got = std::fread(block.data(), 1, block.size(), file);
+        if (got == 0) {
+            break;
+        }
+        std::string_view data(block.data(), got);
+        while (!data.empty() && !builder.failed()) {
+            const std::size_t newline = data.find('\n');
+            line.append(data.substr(0, newline));
+            if (newline == std::string_view::npos) {
+                if (line.size() > most_line_bytes) {
+                    builder.add_line(line); // refused for its length
+                }
+                break;
+            }
+            builder.add_line(line);
+            line.clear();
+            data.remove_prefix(newline + 1);
+        }
+    }
+    if (std::ferror(file) != 0) {
         return std::nullopt;
     }
-    std::string text;
-    char block[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(block, 1, sizeof block, file)) > 0) {
-        text.append(block, got);
+    if (!line.empty()) {
+        builder.add_line(line); // the last line, with no newline after it
     }
-    const bool failed = std::ferror(file) != 0;
-    if (!from_stdin) {
-        std::fclose(file);
-    }
-    return failed ? std::nullopt : std::optional<std::string>(std::move(text));
+    return builder.finish();
 }
 
 int run_script(const HeadlessCommandLine& command) {
-    const auto text = read_script(command.script);
-    if (!text) {
-        std::fprintf(stderr, "pippaloo: cannot read %s: %s\n", command.script.c_str(),
-                     std::strerror(errno));
+    const std::string shown_name = printable(command.script);
+    const bool from_stdin = command.script == "-";
+    std::FILE* file = from_stdin ? stdin : std::fopen(command.script.c_str(), "rb");
+    const auto parsed = file != nullptr ? read_script(file) : std::nullopt;
+    const int read_errno = errno;
+    if (file != nullptr && !from_stdin) {
+        std::fclose(file);
+    }
+    if (!parsed) {
+        std::fprintf(stderr, "pippaloo: cannot read %s: %s\n", shown_name.c_str(),
+                     std::strerror(read_errno));
         return status_failure;
     }
-    const auto parsed = parse_script(*text);
-    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
-        std::fprintf(stderr, "%s:%d: %s\n", command.script.c_str(), error->line,
+    if (const auto* error = std::get_if<ScriptError>(&*parsed)) {
+        std::fprintf(stderr, "%s:%d: %s\n", shown_name.c_str(), error->line,
                      error->message.c_str());
         return status_bad_input;
     }
-    std::FILE* tones = nullptr;
+    std::unique_ptr<WholeFile> tones;
     if (command.tones) {
-        tones = std::fopen(command.tones->c_str(), "wb");
-        if (tones == nullptr) {
-            std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", command.tones->c_str(),
-                         std::strerror(errno));
+        tones = std::make_unique<WholeFile>(*command.tones);
+        if (tones->stream() == nullptr) {
+            std::fprintf(stderr, "pippaloo: cannot write %s: %s\n",
+                         printable(*command.tones).c_str(), tones->error().c_str());
             return status_failure;
         }
     }
-    FileSink sink(command.script, tones, stdout);
+    FileSink sink(shown_name, tones.get(), stdout);
     int status = status_failure;
     try {
-        status = run_headless(std::get<Script>(parsed), command.options, sink);
+        status = run_headless(std::get<Script>(*parsed), command.options, sink);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pippaloo: %s\n", e.what());
     }
-    if (tones != nullptr && std::fclose(tones) != 0) {
-        std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", command.tones->c_str(),
-                     std::strerror(errno));
+    // The log of a run that failed is not kept: it would stop short of what the script asked.
+    if (tones && status == 0 && !tones->commit()) {
+        std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", printable(*command.tones).c_str(),
+                     tones->error().c_str());
         status = status_failure;
     }
     return status;
@@ -93,53 +120,35 @@ int run_script(const HeadlessCommandLine& command) {
 } // namespace
 
 int headless_main(int argc, char** argv) {
+    std::string error;
+    const auto given = read_options(
+        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 1 ? argc - 1 : 0)),
+        headless_option_rules, error);
+    if (!given) {
+        return usage_error(error);
+    }
     HeadlessCommandLine command;
-    std::optional<std::string> script;
-    std::optional<std::string> gallery;
-    std::optional<std::string> pictures;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view option = argv[i];
-        const bool takes_value = option == "--headless" || option == "--clock" ||
-                                 option == "--tones" || option == "--gallery" ||
-                                 option == "--pictures";
-        if (takes_value && i + 1 >= argc) {
-            return usage_error(std::string(option) + " needs a value");
-        }
-        if (option == "--headless") {
-            script = argv[++i];
-        } else if (option == "--clock") {
-            const auto clock = parse_clock(argv[++i]);
-            if (!clock) {
-                return usage_error(std::string("bad --clock '") + argv[i] + "', expected HH:MM:SS");
-            }
-            command.options.clock_s = *clock;
-        } else if (option == "--tones") {
-            command.tones = argv[++i];
-        } else if (option == "--gallery") {
-            gallery = argv[++i];
-        } else if (option == "--pictures") {
-            pictures = argv[++i];
-        } else if (option == "--no-mouse") {
-            command.options.mouse = false;
-        } else {
-            return usage_error("unknown option '" + std::string(option) + "'");
-        }
-    }
-    if (gallery && script) {
-        return usage_error("--gallery and --headless are separate runs");
-    }
-    if (!gallery && !script) {
-        return usage_error("--headless needs a script");
-    }
-    // A script sees own pictures only when it names them, so that its run stays the same on
-    // every machine; the gallery shows the user's own as well.
-    const OwnPictures own = pictures  ? read_own_pictures(*pictures, true, stderr)
-                            : gallery ? read_own_pictures(default_pictures_folder(), false, stderr)
-                                      : OwnPictures{};
-    if (gallery) {
-        return write_gallery(*gallery, &own);
+    const auto script = last_value(*given, "--headless");
+    if (!script || script->empty()) {
+        return usage_error("--headless needs a value (a script, or - for standard input)");
     }
     command.script = *script;
+    if (const auto clock_text = last_value(*given, "--clock")) {
+        const auto clock = parse_clock(*clock_text);
+        if (!clock) {
+            return usage_error("bad --clock '" + printable(*clock_text) + "', expected HH:MM:SS");
+        }
+        command.options.clock_s = *clock;
+    }
+    if (const auto tones = last_value(*given, "--tones")) {
+        command.tones = std::string(*tones);
+    }
+    command.options.mouse = !was_given(*given, "--no-mouse");
+    // A script sees own pictures only when it names them, so that its run stays the same on
+    // every machine.
+    const auto pictures = last_value(*given, "--pictures");
+    const OwnPictures own =
+        pictures ? read_own_pictures(std::string(*pictures), true, stderr) : OwnPictures{};
     command.options.own_pictures = &own;
     return run_script(command);
 }

@@ -1,6 +1,8 @@
 #include "host/headless/outputs.h"
 
 #include "host/common/frame.h"
+#include "host/common/printable.h"
+#include "host/common/whole_file.h"
 
 #include <cerrno>
 #include <cmath>
@@ -16,7 +18,7 @@ bool make_output_folder(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", dir.c_str(),
+        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", printable(dir).c_str(),
                      error.message().c_str());
         return false;
     }
@@ -24,11 +26,6 @@ bool make_output_folder(const std::string& dir) {
 }
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 // libpng reports errors by longjmp; the message is kept for our caller first.
 void png_failed(png_structp png, png_const_charp message) {
@@ -38,8 +35,19 @@ void png_failed(png_structp png, png_const_charp message) {
 
 void png_warning_ignored(png_structp, png_const_charp) {}
 
-// Writes the image into an open file; false with error set on failure.
-bool encode_png(std::FILE* file, std::span<const std::uint32_t> pixels, int width, int height,
+// Bytes go through the WholeFile so that a failed write keeps its cause ("No space left on
+// device"), which libpng's own writer would turn into "Write Error".
+void png_write_bytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* file = static_cast<WholeFile*>(png_get_io_ptr(png));
+    if (!file->write(std::string_view(reinterpret_cast<const char*>(data), length))) {
+        png_error(png, file->error().c_str());
+    }
+}
+
+void png_flush_nothing(png_structp) {}
+
+// Writes the image into the file; false with error set on failure.
+bool encode_png(WholeFile& file, std::span<const std::uint32_t> pixels, int width, int height,
                 int dots_per_inch, std::string& error) {
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, png_failed, png_warning_ignored);
@@ -67,7 +75,7 @@ bool encode_png(std::FILE* file, std::span<const std::uint32_t> pixels, int widt
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &file, png_write_bytes, png_flush_nothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -81,25 +89,6 @@ bool encode_png(std::FILE* file, std::span<const std::uint32_t> pixels, int widt
     png_write_image(png, rows.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return true;
-}
-
-std::string system_error() {
-    return std::strerror(errno);
-}
-
-// Writes text to path as it is; false with error set on failure.
-bool write_text_file(const std::string& path, const std::string& text, std::string& error) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = system_error();
-        return false;
-    }
-    if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() ||
-        std::fclose(file.release()) != 0) {
-        error = system_error();
-        return false;
-    }
     return true;
 }
 
@@ -132,29 +121,32 @@ std::string tone_line(const ToneItem& tone) {
     return line;
 }
 
-bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
-               int height, std::string& error, int dots_per_inch) {
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = system_error();
-        return false;
-    }
-    if (!encode_png(file.get(), pixels, width, height, dots_per_inch, error)) {
-        return false;
-    }
-    if (std::fclose(file.release()) != 0) {
-        error = system_error();
+bool write_png_to(WholeFile& file, std::span<const std::uint32_t> pixels, int width, int height,
+                  int dots_per_inch) {
+    std::string error;
+    if (!encode_png(file, pixels, width, height, dots_per_inch, error)) {
+        file.fail(error);
         return false;
     }
     return true;
 }
 
-FileSink::FileSink(std::string script_name, std::FILE* tones, std::FILE* out)
+bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
+               int height, std::string& error, int dots_per_inch) {
+    WholeFile file(path);
+    if (write_png_to(file, pixels, width, height, dots_per_inch) && file.commit()) {
+        return true;
+    }
+    error = file.error();
+    return false;
+}
+
+FileSink::FileSink(std::string script_name, WholeFile* tones, std::FILE* out)
     : script_name_(std::move(script_name)), tones_(tones), out_(out) {}
 
 bool FileSink::report(const ScriptEvent& event, const std::string& error) {
     std::fprintf(stderr, "%s:%d: cannot write %s: %s\n", script_name_.c_str(), event.line,
-                 event.file.c_str(), error.c_str());
+                 printable(event.file).c_str(), error.c_str());
     return false;
 }
 
@@ -166,7 +158,7 @@ bool FileSink::shot(const ScriptEvent& event, const Display& display) {
 
 bool FileSink::dump(const ScriptEvent& event, const Display& display) {
     std::string error;
-    return write_text_file(event.file, dump_text(display, event.page), error) ||
+    return write_whole_file(event.file, dump_text(display, event.page), error) ||
            report(event, error);
 }
 
@@ -174,9 +166,8 @@ bool FileSink::tone(const ToneItem& tone) {
     if (tones_ == nullptr) {
         return true;
     }
-    const std::string line = tone_line(tone);
-    if (std::fwrite(line.data(), 1, line.size(), tones_) != line.size()) {
-        std::fprintf(stderr, "pippaloo: cannot write the tone log: %s\n", system_error().c_str());
+    if (!tones_->write(tone_line(tone))) {
+        std::fprintf(stderr, "pippaloo: cannot write the tone log: %s\n", tones_->error().c_str());
         return false;
     }
     return true;
@@ -186,6 +177,29 @@ void FileSink::program_ended(std::string_view text) {
     if (out_ != nullptr) {
         std::fwrite(text.data(), 1, text.size(), out_);
         std::fflush(out_);
+    }
+}
+
+void FileSink::not_run(std::span<const ScriptEvent> events) {
+    constexpr int most_lines_listed = 10;
+    int listed = 0;
+    int unlisted = 0;
+    int last_line = 0;
+    for (const ScriptEvent& event : events) {
+        if (event.line == last_line) {
+            continue; // a click is three events of one line
+        }
+        last_line = event.line;
+        if (listed == most_lines_listed) {
+            ++unlisted;
+            continue;
+        }
+        ++listed;
+        std::fprintf(stderr, "%s:%d: not run: the program ended at its closing screen first\n",
+                     script_name_.c_str(), event.line);
+    }
+    if (unlisted > 0) {
+        std::fprintf(stderr, "%s: and %d more lines not run\n", script_name_.c_str(), unlisted);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "host/headless/script.h"
 
+#include "host/common/printable.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -148,204 +150,243 @@ constexpr std::array<Usage, 11> usages = {{
     {"close", "close"},
 }};
 
-// Reads one script line after another into a time line.
-class Parser {
-  public:
-    std::variant<Script, ScriptError> run(std::string_view text) {
-        std::size_t start = 0;
-        while (start <= text.size()) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            std::string_view line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
-            ++line_;
-            if (auto message = parse_line(strip_comment(line))) {
-                return ScriptError{line_, std::move(*message)};
-            }
-            start = end + 1;
-        }
-        script_.length_s = now_s_;
-        return std::move(script_);
+std::string usage_error(std::string_view command) {
+    const auto usage = std::find_if(usages.begin(), usages.end(),
+                                    [&](const Usage& u) { return u.command == command; });
+    return std::string(command) +
+           ": wrong number of arguments (usage: " + std::string(usage->text) + ")";
+}
+
+std::string bad_number(std::string_view command, std::string_view word) {
+    return std::string(command) + ": bad number '" + printable(word) + "'";
+}
+
+std::optional<std::string> parse_point(std::string_view command, std::string_view x_word,
+                                       std::string_view y_word, ScriptEvent& event) {
+    const auto x = parse_int(x_word);
+    if (!x) {
+        return bad_number(command, x_word);
     }
-
-  private:
-    using Error = std::optional<std::string>;
-
-    void add(EventKind kind, ScriptEvent event = {}) {
-        event.kind = kind;
-        event.at_s = now_s_;
-        event.line = line_;
-        script_.events.push_back(std::move(event));
+    const auto y = parse_int(y_word);
+    if (!y) {
+        return bad_number(command, y_word);
     }
+    event.x = *x;
+    event.y = *y;
+    return std::nullopt;
+}
 
-    static std::string usage_error(std::string_view command) {
-        const auto usage = std::find_if(usages.begin(), usages.end(),
-                                        [&](const Usage& u) { return u.command == command; });
-        return std::string(command) +
-               ": wrong number of arguments (usage: " + std::string(usage->text) + ")";
-    }
-
-    static std::string bad_number(std::string_view command, std::string_view word) {
-        return std::string(command) + ": bad number '" + std::string(word) + "'";
-    }
-
-    Error parse_point(std::string_view command, std::string_view x_word, std::string_view y_word,
-                      ScriptEvent& event) {
-        const auto x = parse_int(x_word);
-        if (!x) {
-            return bad_number(command, x_word);
-        }
-        const auto y = parse_int(y_word);
-        if (!y) {
-            return bad_number(command, y_word);
-        }
-        event.x = *x;
-        event.y = *y;
-        return std::nullopt;
-    }
-
-    Error parse_line(std::string_view line) {
-        const std::vector<std::string_view> words = split_words(line);
-        if (words.empty()) {
-            return std::nullopt;
-        }
-        const std::string command = lower(words.front());
-        const std::size_t count = words.size() - 1;
-        const auto arg = [&](std::size_t i) { return words[i + 1]; };
-        const bool known = std::any_of(usages.begin(), usages.end(),
-                                       [&](const Usage& u) { return u.command == command; });
-        if (!known) {
-            return "unknown command '" + std::string(words.front()) + "'";
-        }
-
-        if (command == "wait") {
-            if (count != 1) {
-                return usage_error(command);
-            }
-            const auto seconds = parse_seconds(arg(0));
-            if (!seconds) {
-                return bad_number(command, arg(0));
-            }
-            now_s_ += *seconds;
-        } else if (command == "move") {
-            if (count != 2) {
-                return usage_error(command);
-            }
-            ScriptEvent event;
-            if (auto error = parse_point(command, arg(0), arg(1), event)) {
-                return error;
-            }
-            add(EventKind::move, std::move(event));
-        } else if (command == "press") {
-            if (count > 1) {
-                return usage_error(command);
-            }
-            const std::string button = count == 0 ? "left" : lower(arg(0));
-            ScriptEvent event;
-            event.buttons = button == "left" ? 1 : button == "right" ? 2 : button == "both" ? 3 : 0;
-            if (event.buttons == 0) {
-                return "press: unknown button '" + std::string(arg(0)) + "'";
-            }
-            add(EventKind::press, std::move(event));
-        } else if (command == "release") {
-            if (count != 0) {
-                return usage_error(command);
-            }
-            add(EventKind::release);
-        } else if (command == "click") {
-            if (count != 2 && count != 3) {
-                return usage_error(command);
-            }
-            ScriptEvent move;
-            if (auto error = parse_point(command, arg(0), arg(1), move)) {
-                return error;
-            }
-            const auto held = count == 3 ? parse_seconds(arg(2)) : std::optional<double>(0.1);
-            if (!held) {
-                return bad_number(command, arg(2));
-            }
-            add(EventKind::move, std::move(move));
-            ScriptEvent press;
-            press.buttons = 1;
-            add(EventKind::press, std::move(press));
-            now_s_ += *held;
-            add(EventKind::release);
-            now_s_ += click_release_s;
-        } else if (command == "key") {
-            if (count == 0) {
-                return usage_error(command);
-            }
-            ScriptEvent event;
-            for (std::size_t i = 0; i < count; ++i) {
-                const auto strokes = key_strokes(arg(i), numlock_);
-                if (!strokes) {
-                    return "key: unknown key '" + std::string(arg(i)) + "'";
-                }
-                event.keys.insert(event.keys.end(), strokes->begin(), strokes->end());
-            }
-            add(EventKind::keys, std::move(event));
-        } else if (command == "type") {
-            const std::string_view text = rest_after_command(line);
-            if (text.empty()) {
-                return usage_error(command);
-            }
-            ScriptEvent event;
-            for (const char c : text) {
-                const auto byte = static_cast<unsigned char>(c);
-                if (byte != '\t' && (byte < 32 || byte > 126)) {
-                    char message[48];
-                    std::snprintf(message, sizeof message, "type: cannot type byte 0x%02x", byte);
-                    return message;
-                }
-                event.keys.push_back({byte, 0});
-            }
-            add(EventKind::keys, std::move(event));
-        } else if (command == "numlock") {
-            if (count != 1) {
-                return usage_error(command);
-            }
-            const std::string state = lower(arg(0));
-            if (state != "on" && state != "off") {
-                return "numlock: expected on or off, not '" + std::string(arg(0)) + "'";
-            }
-            numlock_ = state == "on";
-        } else if (command == "shot" || command == "dump") {
-            if (count == 0) {
-                return command + ": missing file name";
-            }
-            if (count > (command == "dump" ? 2u : 1u)) {
-                return usage_error(command);
-            }
-            ScriptEvent event;
-            event.file = std::string(arg(0));
-            if (count == 2) {
-                const auto page = parse_int(arg(1));
-                if (!page || *page < 0 || *page > 1) {
-                    return "dump: bad page '" + std::string(arg(1)) + "' (0 or 1)";
-                }
-                event.page = *page;
-            }
-            add(command == "shot" ? EventKind::shot : EventKind::dump, std::move(event));
-        } else { // close
-            if (count != 0) {
-                return usage_error(command);
-            }
-            add(EventKind::close);
-        }
-        return std::nullopt;
-    }
-
-    Script script_;
-    double now_s_ = 0.0;
-    int line_ = 0;
-    bool numlock_ = false;
-};
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 } // namespace
 
+void ScriptBuilder::add_line(std::string_view line) {
+    if (error_) {
+        return;
+    }
+    ++line_;
+    bytes_ += line.size() + 1;
+    if (line_ == 1 && line.starts_with(byte_order_mark)) {
+        line.remove_prefix(byte_order_mark.size());
+    }
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    Error message;
+    if (bytes_ > most_script_bytes) {
+        message =
+            "the script is longer than " + std::to_string(most_script_bytes / 1024 / 1024) + " MiB";
+    } else if (line.size() > most_line_bytes) {
+        message = "the line is longer than " + std::to_string(most_line_bytes) + " bytes";
+    } else {
+        message = parse_line(strip_comment(line));
+    }
+    if (message) {
+        error_ = ScriptError{line_, std::move(*message)};
+    }
+}
+
+std::variant<Script, ScriptError> ScriptBuilder::finish() {
+    if (error_) {
+        return *error_;
+    }
+    script_.length_s = now_s_;
+    return std::move(script_);
+}
+
+void ScriptBuilder::add(EventKind kind, ScriptEvent event) {
+    event.kind = kind;
+    event.at_s = now_s_;
+    event.line = line_;
+    script_.events.push_back(std::move(event));
+}
+
+// Why the time line cannot go on by seconds, if it cannot. Each stretch is at most a day (a
+// click's release counted in) and the whole at most most_script_s: so the sum stays finite and
+// a run ends in a time one can wait for.
+ScriptBuilder::Error ScriptBuilder::time_error(std::string_view command, std::string_view word,
+                                               double seconds) const {
+    if (seconds > most_wait_s) {
+        return std::string(command) + ": at most " + std::to_string(static_cast<int>(most_wait_s)) +
+               " seconds (a day), not '" + printable(word) + "'";
+    }
+    if (now_s_ + seconds > most_script_s) {
+        return "the script's time line passes " +
+               std::to_string(static_cast<int>(most_script_s / 86400)) + " days";
+    }
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::parse_line(std::string_view line) {
+    const std::vector<std::string_view> words = split_words(line);
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    const std::string command = lower(words.front());
+    const std::size_t count = words.size() - 1;
+    const auto arg = [&](std::size_t i) { return words[i + 1]; };
+    const bool known = std::any_of(usages.begin(), usages.end(),
+                                   [&](const Usage& u) { return u.command == command; });
+    if (!known) {
+        return "unknown command '" + printable(words.front()) + "'";
+    }
+
+    if (command == "wait") {
+        if (count != 1) {
+            return usage_error(command);
+        }
+        const auto seconds = parse_seconds(arg(0));
+        if (!seconds) {
+            return bad_number(command, arg(0));
+        }
+        if (auto error = time_error(command, arg(0), *seconds)) {
+            return error;
+        }
+        now_s_ += *seconds;
+    } else if (command == "move") {
+        if (count != 2) {
+            return usage_error(command);
+        }
+        ScriptEvent event;
+        if (auto error = parse_point(command, arg(0), arg(1), event)) {
+            return error;
+        }
+        add(EventKind::move, std::move(event));
+    } else if (command == "press") {
+        if (count > 1) {
+            return usage_error(command);
+        }
+        const std::string button = count == 0 ? "left" : lower(arg(0));
+        ScriptEvent event;
+        event.buttons = button == "left" ? 1 : button == "right" ? 2 : button == "both" ? 3 : 0;
+        if (event.buttons == 0) {
+            return "press: unknown button '" + printable(arg(0)) + "'";
+        }
+        add(EventKind::press, std::move(event));
+    } else if (command == "release") {
+        if (count != 0) {
+            return usage_error(command);
+        }
+        add(EventKind::release);
+    } else if (command == "click") {
+        if (count != 2 && count != 3) {
+            return usage_error(command);
+        }
+        ScriptEvent move;
+        if (auto error = parse_point(command, arg(0), arg(1), move)) {
+            return error;
+        }
+        const std::string_view held_word = count == 3 ? arg(2) : "0.1";
+        const auto held = parse_seconds(held_word);
+        if (!held) {
+            return bad_number(command, held_word);
+        }
+        if (auto error = time_error(command, held_word, *held + click_release_s)) {
+            return error;
+        }
+        add(EventKind::move, std::move(move));
+        ScriptEvent press;
+        press.buttons = 1;
+        add(EventKind::press, std::move(press));
+        now_s_ += *held;
+        add(EventKind::release);
+        now_s_ += click_release_s;
+    } else if (command == "key") {
+        if (count == 0) {
+            return usage_error(command);
+        }
+        ScriptEvent event;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto strokes = key_strokes(arg(i), numlock_);
+            if (!strokes) {
+                return "key: unknown key '" + printable(arg(i)) + "'";
+            }
+            event.keys.insert(event.keys.end(), strokes->begin(), strokes->end());
+        }
+        add(EventKind::keys, std::move(event));
+    } else if (command == "type") {
+        const std::string_view text = rest_after_command(line);
+        if (text.empty()) {
+            return usage_error(command);
+        }
+        ScriptEvent event;
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte != '\t' && (byte < 32 || byte > 126)) {
+                char message[48];
+                std::snprintf(message, sizeof message, "type: cannot type byte 0x%02x", byte);
+                return message;
+            }
+            event.keys.push_back({byte, 0});
+        }
+        add(EventKind::keys, std::move(event));
+    } else if (command == "numlock") {
+        if (count != 1) {
+            return usage_error(command);
+        }
+        const std::string state = lower(arg(0));
+        if (state != "on" && state != "off") {
+            return "numlock: expected on or off, not '" + printable(arg(0)) + "'";
+        }
+        numlock_ = state == "on";
+    } else if (command == "shot" || command == "dump") {
+        if (count == 0) {
+            return command + ": missing file name";
+        }
+        if (count > (command == "dump" ? 2u : 1u)) {
+            return usage_error(command);
+        }
+        if (arg(0).find('\0') != std::string_view::npos) {
+            return command + ": a file name cannot hold a NUL byte ('" + printable(arg(0)) + "')";
+        }
+        ScriptEvent event;
+        event.file = std::string(arg(0));
+        if (count == 2) {
+            const auto page = parse_int(arg(1));
+            if (!page || *page < 0 || *page > 1) {
+                return "dump: bad page '" + printable(arg(1)) + "' (0 or 1)";
+            }
+            event.page = *page;
+        }
+        add(command == "shot" ? EventKind::shot : EventKind::dump, std::move(event));
+    } else { // close
+        if (count != 0) {
+            return usage_error(command);
+        }
+        add(EventKind::close);
+    }
+    return std::nullopt;
+}
+
 std::variant<Script, ScriptError> parse_script(std::string_view text) {
-    return Parser{}.run(text);
+    ScriptBuilder builder;
+    std::size_t start = 0;
+    while (start < text.size() && !builder.failed()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        builder.add_line(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return builder.finish();
 }
 
 std::optional<std::vector<KeyStroke>> key_strokes(std::string_view name, bool numlock) {

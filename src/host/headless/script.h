@@ -38,6 +38,38 @@ struct ScriptError {
     std::string message;
 };
 
+// What a script may ask of the machine. Each is checked before anything runs, so that no script
+// runs until killed or fills the memory.
+constexpr std::size_t most_script_bytes = 16 * 1024 * 1024; // a newline counted after each line
+constexpr std::size_t most_line_bytes = 64 * 1024;          // not counting the newline
+constexpr double most_wait_s = 86400.0;                     // one wait or click hold: a day
+constexpr double most_script_s = 30 * 86400.0;              // the whole time line: 30 days
+
+// Builds a time line a line at a time, so that a reader need never hold the whole text. A UTF-8
+// byte-order mark before the first line is skipped; a carriage return before a newline too.
+class ScriptBuilder {
+  public:
+    // The next line, without its newline. After the first bad line nothing more is read.
+    void add_line(std::string_view line);
+    bool failed() const { return error_.has_value(); }
+    // The time line, or the first bad line.
+    std::variant<Script, ScriptError> finish();
+
+  private:
+    using Error = std::optional<std::string>;
+
+    void add(EventKind kind, ScriptEvent event = {});
+    Error time_error(std::string_view command, std::string_view word, double seconds) const;
+    Error parse_line(std::string_view line);
+
+    Script script_;
+    double now_s_ = 0.0;
+    int line_ = 0;
+    std::size_t bytes_ = 0;
+    bool numlock_ = false;
+    std::optional<ScriptError> error_;
+};
+
 // Checks the whole text and returns its time line, or the first bad line.
 std::variant<Script, ScriptError> parse_script(std::string_view text);
 

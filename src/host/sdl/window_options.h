@@ -2,6 +2,9 @@
 // `--save-dir DIR` and `--pictures DIR`.
 #pragma once
 
+#include "host/common/command_line.h"
+
+#include <array>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -23,8 +26,19 @@ struct WindowOptions {
 
 constexpr int largest_scale = 16;
 
-// The options from the arguments after the program's name; empty, with the reason in error, when
-// an argument is not one of ours.
+static_assert(largest_scale == 16, "the --scale rule below names the largest scale");
+inline constexpr std::array<OptionRule, 6> window_option_rules = {{
+    {"--fullscreen", ""},
+    {"--scale", "a number from 1 to 16"},
+    {"--mute", ""},
+    {"--kiosk", ""},
+    {"--save-dir", "a folder"},
+    {"--pictures", "a folder"},
+}};
+
+// The options from the arguments after the program's name, read by window_option_rules (the last
+// of a repeated option holds); empty, with the reason in error, when an argument is not one of
+// ours or a value is wrong.
 std::optional<WindowOptions> parse_window_options(std::span<const char* const> arguments,
                                                   std::string& error);
 

@@ -1,0 +1,75 @@
+#include "host/common/printable.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace pip {
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of text, or 0. Overlong forms,
+// surrogates and the C1 controls (which some terminals obey) do not count as well-formed.
+std::size_t utf8_length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        if (lead == 0xC2) {
+            low = 0xA0;
+        }
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+} // namespace
+
+std::string printable(std::string_view text) {
+    std::string out;
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    while (i < text.size() && characters < most_quoted_characters) {
+        const auto byte = static_cast<std::uint8_t>(text[i]);
+        const std::size_t length = byte >= 0x80 ? utf8_length(text.substr(i)) : 1;
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte >= 0x20 && byte < 0x7F) {
+            out += static_cast<char>(byte);
+        } else if (length > 1) {
+            out.append(text.substr(i, length));
+            i += length - 1;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            out += escaped;
+        }
+        ++i;
+        ++characters;
+    }
+    if (i < text.size()) {
+        out += "...";
+    }
+    return out;
+}
+
+} // namespace pip
