@@ -136,21 +136,25 @@ void draw_street(Machine& m) {
     m.print_text("Pop. 10");
     // the edge of the road
     m.draw_path("bd260br15c7r484");
-    // the pavement, the four buildings with their windows and a door, the road's centre line
-    m.draw_path("bl485bu25r49br8r69br280r78bl53u125r53bl53u60l110d110bu60l105d85u115l105d165br10bu"
+    // the kerb, stopping at the car's bumpers, the four buildings with their windows and a door,
+    // the road's centre line
+    m.draw_path("bl485bu25r49br8r61br296r70bl53u125r53bl53u60l110d110bu60l105d85u115l105d165br10bu"
                 "150r20d20l20u20br30r20d20l20u20br30r20d20l20u20bl60bd35r20d20l20u20br30r20d20l20u2"
                 "0br30r20d20l20u20bl60bd35r20d20l20u20br30r20d20l20u20br30r20d20l20u20br45bu40r20d2"
                 "0l20u20br32r20d20l20u20br32r20d20l20u20br43bu53r20d20l20u20br33r20d20l20u20br33r20"
                 "d20l20u20bl66bd38r20d20l20u20br33r20d20l20u20br33r20d20l20u20br45bd25r27d25l27u25b"
-                "r2bd110u45r24d45bl454bd45r30br30r30br30r30br30r30br30r30br30r30br30r30br30r30");
+                "r2bd110u45r24d45bl454bd43"
+                "r30d5l30u5br60r30d5l30u5br60r30d5l30u5br60r30d5l30u5br60r30d5l30u5br60r30d5l30u5"
+                "br60r30d5l30u5br60r30d5l30u5");
     // the sign board and its post
-    m.draw_path("bl461bu133r97d25l97u25br44bd25d88br8u88");
-    // the car: body, belt line, pillars and door edges, bumpers, lamps and door handles
-    m.draw_path(
-        "br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66"
-        "bl107bu26d45bl98bu10r33br225r22bl277bu30r10d8l10u8br269r6d12l6u12bl130bd5r8br37r8");
+    m.draw_path("bl431bu131r97d25l97u25br44bd25d88br8u88");
+    // the car: body, belt line, pillars and door edges, bumpers standing out at both ends, lamps
+    // and door handles
+    m.draw_path("br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66"
+                "bl107bu26d45bl98bu15l8d12r8br280bu12r8d12l8bl277bu37r10d8l10u8br269r6d12l6u12"
+                "bl128bd3r12d5l12u5br45r12d5l12u5");
     // the rear wheel, then the front one: tyre, rim and hub
-    m.draw_ellipse(m.from_pen(35, 28), 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(41, 30), 30, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(-170, 0), 30, {.colour = 7});
@@ -208,8 +212,8 @@ void draw_pin(Machine& m, Point foot) {
     m.draw_path("l7h4u16e7u8h3u8e4r6f4d8g3d8f7d16g4l7bu31bl4r8");
 }
 
-// A bowling lane running away to the right, the ball on it, the nine pins on the deck at its far
-// end and the pin machine hanging above them.
+// A bowling lane running away to the right, the ball rolling on it, the nine pins on the deck at
+// its far end and the pin machine, a box, hanging above them.
 void draw_bowling(Machine& m) {
     m.plot_point(0, 0, 0);
     // the lane's far edge and gutter, its near gutter and edge
@@ -217,10 +221,11 @@ void draw_bowling(Machine& m) {
     m.draw_ellipse({-50, 150}, 350, {.colour = 7, .start = 0.4755, .end = 1.387, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.2});
-    // three board lines along the lane, one of them the ball's track
-    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.905, .end = 1.5708, .aspect = 0.16});
-    m.draw_ellipse({14, 192}, 350, {.colour = 7, .start = 4.712, .end = 5.378, .aspect = 0.16});
-    m.draw_ellipse({14, 241}, 350, {.colour = 7, .start = 1.346, .end = 1.5708, .aspect = 0.16});
+    // two board lines from the left frame to the foul line, the lower one under the ball, and the
+    // ball's trail, which ends at the ball
+    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.794, .end = 1.5708, .aspect = 0.16});
+    m.draw_ellipse({14, 170}, 350, {.colour = 7, .start = 4.712, .end = 5.4893, .aspect = 0.16});
+    m.draw_ellipse({14, 241}, 350, {.colour = 7, .start = 1.3195, .end = 1.5708, .aspect = 0.16});
     // the ball and its three finger holes
     m.draw_ellipse({150, 185}, 50, {.colour = 7});
     m.draw_ellipse(m.from_pen(8, -19), 6, {.colour = 7});
@@ -236,12 +241,13 @@ void draw_bowling(Machine& m) {
     draw_pin(m, {352, 212});
     draw_pin(m, {408, 212});
     draw_pin(m, {380, 240});
-    // the machine: its front with a panel of three lamps, then the end of the lane's wall above
-    // the deck and the edge of the floor below it
-    m.plot_point(260, 70, 7);
-    m.draw_path(
-        "r238bl238u42br15bd8r208d26l208u26br27bd6r30d14l30u14br62r30d14l30u14br62r30d14l30u14");
-    m.draw_path("bl166bd28d55bd115d10r238");
+    // the machine: the back wall's foot running into the box's bottom edge, the box's front, top
+    // and side against the frame, and three lamps on its front
+    m.plot_point(260, 74, 7);
+    m.draw_path("r224u32l194d32bu32e14bd14br180e14bd32g14"
+                "bl166bu24r30d14l30u14br54r30d14l30u14br54r30d14l30u14");
+    // the foul line where the lane meets the deck, and the edge of the floor below the deck
+    m.draw_path("bl166bu22d222r238");
 }
 // One aeroplane seen from above, flying right, from the centre of its fuselage's upper arc: the
 // fuselage between two flat arcs that meet at nose and tail, the cockpit, an engine on each wing
