@@ -480,10 +480,11 @@ void draw_fire_engine(Machine& m) {
     m.draw_path(
         "c7br14bd244r16br448r20bl474bd40r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r"
         "40d6l40u6br80r40d6l40u6");
-    // the body, open where the rear wheel arches cut into it
-    m.draw_path("bl52bu28l164bl76l4bl76l22u130r342");
+    // the body, open where the rear wheel arches cut into it, its edge running on under each arch
+    // to the tyre
+    m.draw_path("bl52bu28l164l8bl60l8l4l8bl60l8l22u130r342");
     // the cab with its bumper, open where the front wheel arch cuts into it
-    m.draw_path("bd130u150r68f30d94r8d26l15bl76l15");
+    m.draw_path("bd130u150r68f30d94r8d26l15l8bl60l8l15");
     // the door with its window, and the windscreen
     m.draw_path("br6bu30u114r46d114l46br8bu106r30d50l30u50br46bu4r14f16d38l30u54");
     // the ladder on its two posts
@@ -493,10 +494,10 @@ void draw_fire_engine(Machine& m) {
         "0bu14d14br20bu14d14br20bu14d14bl310d28br280bu28d28");
     // three lockers with their handles
     m.draw_path(
-        "bl300bd14r60d84l60u84br50bd36d12br18bu48r60d84l60u84br50bd36d12br18bu48r60d84l60u84br50b"
-        "d36d12");
+        "bl300bd14r60d84l60u84br50bd36d12r4u12l4br18bu36r60d84l60u84br50bd36d12r4u12l4br18bu36r60"
+        "d84l60u84br50bd36d12r4u12l4");
     // the lamp's base on the cab roof
-    m.draw_path("br188bu82u6r16d6");
+    m.draw_path("br188bu70u6r16d6");
     // the lamp and the headlight
     m.draw_ellipse(m.from_pen(-8, -13), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(40, 107), 6, {.colour = 7});
@@ -526,10 +527,11 @@ void draw_fire_engine(Machine& m) {
 // castle gate to the bottom of the page, and the sun sets in the valley at the left.
 void draw_rainbow(Machine& m) {
     m.plot_point(0, 0, 0);
-    // the mountains from the left frame to the right, broken where the castle stands
+    // the mountains from the left frame to the right, broken where the castle stands: a horizon
+    // across the left valley for the sun to set on, and the foot of the castle's hill on both sides
     m.draw_path(
-        "c7br14bd136e22r2f2r2e28f14r2e2r2f30r3e2r3f32r8f38e20r10e8r28br70r10f8r6f30e22r6e26f12r6f"
-        "26r4");
+        "c7br14bd136e22r2f2r2e28f14r2e2r2f30r3e2r3f32r8f10r66bl66f28r98bl98e20r10e8r28br70r10f8r6"
+        "f30l65br65e22r6e26f12r6f26r4");
     // the snow on the two high peaks
     m.draw_path("bl442bu96f5e5f5e5f4e4br354bd70f4e4f4e4f4e4");
     // the castle on the middle peak: two towers, the wall between, the sides of the gate and of an
@@ -537,10 +539,13 @@ void draw_rainbow(Machine& m) {
     m.draw_path(
         "bl190bu2u62r4d4r3u4r4d4r3u4r4d20r5u4r4d4r4u4r4d4r4u4r4d4r4u4r5u16r4d4r3u4r4d4r3u4r4d62l7"
         "0br28u12br14d12bl36bu20u10br6d10l6br52bu10r6d12l6u12");
-    // the road winding down from the gate to the bottom frame
+    // the road winding down from the gate to the bottom frame, and the meadows' rolling edges
+    // running from it out to the frame on either side
     m.draw_path(
-        "bl30bd30g8d8f14d3f4d3g14l7g20l7g12d15f12d5f6d4br50l2h14l3h16l1u4h2u6e6u2r6e18r6e16u5h2u5"
-        "h18u3h2u4e4u1");
+        "bl30bd30g8d8f14d3f4d3g14l7g20l7l8h3l4h2l6h1l12g1l6g2l4g3l10h3l4h2l6h1l14g1l6g2l4g3l10h3l"
+        "4h2l6h1l12g1l6g2l4g3l10h3l4h2l6h1l10g1l6g2l4g3l34br248g12d15f12d5f6d4br50l2h14l3h16l1u"
+        "4h2u6e6u2r6r8e3r4e2r6e1r12f1r6f2r4f3r10e3r4e2r6e1r14f1r6f2r4f3r10e3r4e2r6e1r12f1r6f2r4f3"
+        "r44bl206e18r6e16u5h2u5h18u3h2u4e4u1");
     // the rainbow: seven arcs from the right frame to the slope of the left mountain
     m.draw_ellipse({320, 240}, 200, {.colour = 7, .start = 0.469, .end = 2.531});
     m.draw_ellipse(m.from_pen(0, 0), 215, {.colour = 7, .start = 0.592, .end = 2.507});
@@ -550,7 +555,7 @@ void draw_rainbow(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 275, {.colour = 7, .start = 0.865, .end = 2.469});
     m.draw_ellipse(m.from_pen(0, 0), 290, {.colour = 7, .start = 0.908, .end = 2.456});
     // the sun setting in the valley
-    m.draw_ellipse({204, 188}, 32, {.colour = 7, .start = 0.446, .end = 2.403});
+    m.draw_ellipse({211, 170}, 33, {.colour = 7, .start = 0, .end = 3.1416});
     // the arch of the gate and of the window
     m.draw_ellipse({307, 158}, 7, {.colour = 7, .start = 0, .end = 3.1416});
     m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});

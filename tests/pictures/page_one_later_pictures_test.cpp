@@ -92,9 +92,14 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {230, 256},
           {400, 290},
           {130, 256}}},
-        // sky, road, door window, windscreen, door, locker, ladder, reel hub, tyre
+        // sky, road, door window, windscreen, door, locker, ladder, reel hub, tyre, the gap under
+        // each arch, a locker's handle
         {12,
          {{250, 50},
+          {90, 231},
+          {170, 231},
+          {425, 231},
+          {92, 182},
           {250, 294},
           {400, 150},
           {445, 150},
@@ -103,18 +108,24 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {60, 90},
           {282, 185},
           {90, 274}}},
-        // sky, inner and outer bands of the rainbow, castle tower, road, sun, snow, both sides
-        // of the road
+        // sky, inner and outer bands of the rainbow, castle tower, road, sun, the valley it sets
+        // in, the castle's hill on both sides of the road, snow, the left mountain, the right one,
+        // the meadows on both sides of the road
         {13,
          {{30, 50},
           {320, 88},
           {320, 33},
           {276, 160},
           {265, 260},
+          {211, 160},
           {206, 185},
+          {240, 185},
+          {360, 190},
           {70, 95},
-          {100, 250},
-          {420, 260}}},
+          {100, 200},
+          {440, 210},
+          {100, 270},
+          {420, 270}}},
         // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground
         {14,
          {{50, 150},
