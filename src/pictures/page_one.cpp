@@ -318,10 +318,10 @@ void draw_space(Machine& m) {
                 "bl136bu62u1e6u1r5e2r6f6r1d4g2d4l4g4l8h2l4u3h2u3");
     // the polar cap
     m.draw_ellipse({256, 190}, 105, {.colour = 7, .start = 3.34, .end = 6.09, .aspect = 0.21});
-    // the probe at the left edge: its boom, its body, its dish and the feed in front of it
+    // the probe at the left edge: its boom, its body, its dish and the feed rod in front of it
     m.plot_point(100, 0, 0);
-    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br86bu23d38bu19r16");
-    m.draw_ellipse(m.from_pen(-16, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br86bu23d38bu19u2r16d4l16u2");
+    m.draw_ellipse(m.from_pen(0, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
     // the satellite: its body, the two solar panels on their struts, the mast and the dish's rim
     m.plot_point(150, 58, 0);
     m.draw_path("c7r44d34l44u34bd17l10u11l78d22r78u11bl26u11d22bl26u22"
@@ -342,10 +342,11 @@ void draw_space(Machine& m) {
     m.draw_ellipse(m.from_pen(-417, 4), 14, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 9,
                    {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
-    // the saucer: its hull, the dome on top and the bulge beneath
+    // the saucer: its hull, the dome standing on its top edge and the bulge hanging from its
+    // bottom edge
     m.draw_ellipse({440, 180}, 34, {.colour = 7, .aspect = 0.25});
-    m.draw_ellipse(m.from_pen(0, -5), 16, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse(m.from_pen(0, 11), 12, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    m.draw_ellipse(m.from_pen(0, -8), 16, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(0, 17), 12, {.colour = 7, .start = 3.1416, .end = 6.2832});
     // twinkling stars
     m.plot_point(36, 100, 0);
     m.draw_path("c7bu3d6bl3bu3r6 br110bd20bu3d6bl3bu3r6 br240bd50bu3d6bl3bu3r6"
@@ -445,12 +446,12 @@ void draw_alphabet_blocks(Machine& m) {
     m.draw_line({240, 92}, {247, 74}, 7);
     // the straight strokes of B and C on the middle row
     m.draw_path(
-        "bl57bd68l24d60r26br14bu50d8bl16bd10r2br20bd12d8bl26bu38l8d10r8br2bd15l10d18r10br116bu53r"
+        "bl57bd68l24d60r26br14bu50d8bl16bd10br2br20bd12d8bl26bu38l8d10r8br2bd15l10d18r10br116bu53r"
         "25d10l25bl25bd10d20br25bd20r25u10l25bl13bu10u20");
-    // the curves of B
+    // the curves of B, the two bowls meeting at its waist
     m.draw_ellipse({190, 152}, 16, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 0.625});
-    m.draw_ellipse({190, 160}, 16, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 0.625});
-    m.draw_ellipse({192, 182}, 20, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 0.6});
+    m.draw_ellipse({190, 160}, 16, {.colour = 7, .start = 5.08, .end = 6.2832, .aspect = 0.625});
+    m.draw_ellipse({192, 182}, 20, {.colour = 7, .start = 0, .end = 1.36, .aspect = 0.6});
     m.draw_ellipse({192, 190}, 20, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 0.6});
     m.draw_ellipse({186, 157}, 8, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 0.625});
     m.draw_ellipse({188, 186}, 12, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 0.75});
