@@ -168,9 +168,10 @@ void draw_balloon(Machine& m, Point centre) {
     m.draw_ellipse(m.from_pen(0, 28), 5, {.colour = 7});
 }
 
-// A clown's head in a pointed hat with a pompom, a ruffled collar behind the head, and six
-// balloons. Black strokes take away the outline pieces that would split a region: the head
-// arc's radius line, the collar inside the head, and the joins between balloons and knots.
+// A clown's head in a pointed hat with a pompom, a pleated ruffle behind the head, three balls he
+// is juggling and six balloons. Black strokes take away the outline pieces that would split a
+// region: the head arc's radius line, the collar inside the head, and the joins between balloons
+// and knots.
 void draw_clown(Machine& m) {
     m.plot_point(0, 0, 0);
     // the head, open at the top where the hat's brim closes it
@@ -184,11 +185,21 @@ void draw_clown(Machine& m) {
     m.draw_ellipse(m.from_pen(0, -9), 12, {.colour = 7});
     m.draw_line({250, 52}, {306, 133}, 7);
     m.draw_line({203, 110}, {292, 110}, 7);
+    // three balls he is juggling, up in the air at the left
+    m.draw_ellipse({52, 160}, 20, {.colour = 7});
+    m.draw_ellipse({92, 95}, 20, {.colour = 7});
+    m.draw_ellipse({132, 160}, 20, {.colour = 7});
     // the collar, two flat ovals, then taken away again where the head covers them
     m.draw_ellipse({250, 235}, 80, {.colour = 7, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 120, {.colour = 7, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 80, {.colour = 0, .start = 0.87, .end = 2.28, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 120, {.colour = 0, .start = 1.02, .end = 2.11, .aspect = 0.2});
+    // the ruffle's pleats, one every 12 pixels from oval to oval; the pen comes back to the
+    // collar's centre
+    m.draw_path(
+        "c7bl112bu9d18br12bu22d26br12bu29d32br12bu35d14bd10d14br12bu39d10bd20d10br12bu8d10br12b"
+        "u8d9br12bu8d8br12bu7d8br12bu8d8br12bu8d8br12bu9d9br12bu9d8br12bu10d9br12bu11d10br12bu4"
+        "1d12bd16d12br12bu38d17bd2d17br12bu33d30br12bu27d24bl104bu12");
     // six balloons
     draw_balloon(m, m.from_pen(120, -92));
     draw_balloon(m, m.from_pen(65, -38));
@@ -196,15 +207,19 @@ void draw_clown(Machine& m) {
     draw_balloon(m, m.from_pen(60, -138));
     draw_balloon(m, m.from_pen(-49, -18));
     draw_balloon(m, m.from_pen(-41, -48));
-    // the face, looking towards the balloons: eyes and pupils, nose, mouth
+    // the face, looking towards the balloons: eyes and pupils, nose, and a wide grin, flat along
+    // the top and round below
     m.draw_ellipse(m.from_pen(-138, 77), 12, {.colour = 7, .aspect = 1.2});
     m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(46, -3), 12, {.colour = 7, .aspect = 1.2});
     m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(-26, 19), 12, {.colour = 7});
-    m.draw_ellipse(m.from_pen(2, 23), 30, {.colour = 7, .aspect = 0.3});
+    m.draw_line({214, 213}, {302, 213}, 7);
+    m.draw_ellipse({258, 213}, 44, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.4});
     // open each balloon into its knot
     m.draw_path("c0br112bu40u10br65u10bd60bl35u10bu100br60u10bl49bd20u10bl41bu10u10");
+    // the collar's inner oval stops a pixel short of the head at the right of the chin
+    m.plot_point(302, 223, 7);
 }
 // One bowling pin standing on foot, with a line across its neck.
 void draw_pin(Machine& m, Point foot) {
