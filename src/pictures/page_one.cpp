@@ -271,7 +271,7 @@ void draw_aeroplane(Machine& m, Point first) {
     m.draw_ellipse(first, 140, {.colour = 7, .start = 0.823, .end = 2.3186, .aspect = 0.43});
     m.draw_ellipse(m.from_pen(0, -88), 140,
                    {.colour = 7, .start = 3.9646, .end = 5.4602, .aspect = 0.43});
-    m.draw_ellipse(m.from_pen(46, 44), 18, {.colour = 7, .start = 5.2832, .end = 1.0});
+    m.draw_ellipse(m.from_pen(46, 44), 20, {.colour = 7, .aspect = 0.4});
     m.draw_ellipse(m.from_pen(-60, -40), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 80), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(-38, -40), 10, {.colour = 7});
@@ -290,6 +290,13 @@ void draw_aeroplanes(Machine& m) {
     m.plot_point(22, 36, 0);
     m.draw_path("c7r48d44l48u44br12bd11r24d22l24u22br24bd33f10r10h10"
                 "br14bu44r46d10g24r24d10l46u10e24l24u10");
+    // three clouds, each three rounded bumps on a flat underside: top right, left, bottom right
+    m.draw_path("br290bd60"
+                "u10e2u3e3r3e1r9f1r3f3d3f2f3e3u4e4r4e2r12f2r4f4d4f3e3e2u3e3r3e1r9f1r3f3d3f2d10l98"
+                "bl350bd84"
+                "u10e2u3e3r3e1r9f1r3f3d3f2f3e3u4e4r4e2r12f2r4f4d4f3e3e2u3e3r3e1r9f1r3f3d3f2d10l98"
+                "br366bd108"
+                "u10e2u3e3r3e1r9f1r3f3d3f2f3e3u4e4r4e2r12f2r4f4d4f3e3e2u3e3r3e1r9f1r3f3d3f2d10l98");
 }
 
 // One fish of the shoal, from its first point: the back and the belly are two flat arcs of one

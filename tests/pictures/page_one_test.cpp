@@ -162,8 +162,8 @@ const std::vector<PictureCase>& pictures() {
           {491, 50},
           {333, 57}},
          {}},
-        // sky, Q's ring, Q's counter, Z, Q's tail, fuselage, nose, wing, engine, badge,
-        // tailplane
+        // sky, Q's ring, Q's counter, Z, Q's tail, fuselage, cockpit, wing, engine, badge,
+        // tailplane, the three clouds
         {7,
          0,
          {{450, 50},
@@ -172,11 +172,14 @@ const std::vector<PictureCase>& pictures() {
           {105, 41},
           {68, 85},
           {395, 163},
-          {475, 163},
+          {441, 163},
           {370, 110},
           {381, 123},
           {343, 158},
-          {313, 151}},
+          {313, 151},
+          {420, 85},
+          {70, 170},
+          {436, 280}},
          {{330, 155, 350, 170}, {170, 85, 195, 100}, {100, 228, 125, 244}}},
     };
     return cases;
