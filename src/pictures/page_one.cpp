@@ -390,8 +390,8 @@ void draw_shoal_of_fish(Machine& m) {
 }
 
 // A three-masted sailing ship on the sea: the hull stands on the horizon, the masts stop where
-// the sails hang in front of them, and each sail bellies out below its yard. The sun and a few
-// waves.
+// the sails hang in front of them, and each sail billows, its sides bowing out and its foot
+// bellying below its yard. The sun and a line of waves.
 void draw_sailing_ship(Machine& m) {
     m.plot_point(0, 0, 0);
     // the horizon
@@ -400,8 +400,8 @@ void draw_sailing_ship(Machine& m) {
     m.draw_path("bl369h22u22r46d8r276g36br22bu22l308br67bd8r8d7l8u7br50r8d7l8u7br50r8d7l8u7br50r8d7"
                 "l8u7br50r8d7l8u7");
     // the mizzen mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("bl195bu22u10bl30bu6u26bl4r68bl4d26bl30bu26u5bl26bu5u28bl4r60bl4d28bl26bu28u4bl20bu"
-                "4u24bl4r48bl4d24bl20bu24u20");
+    m.draw_path("bl195bu22u10bl30bu6h4u18e4bl4r68bl4f4d18g4bl30bu26u5bl26bu5h4u20e4bl4r60bl4f4d20g4"
+                "bl26bu28u4bl20bu4h4u16e4bl4r48bl4f4d16g4bl20bu24u20");
     m.draw_ellipse(m.from_pen(0, 116), 30,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -36), 26,
@@ -409,8 +409,8 @@ void draw_sailing_ship(Machine& m) {
     m.draw_ellipse(m.from_pen(0, -36), 20,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     // the main mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("br100bd88u9bl45bu9u36bl4r98bl4d36bl45bu36u6bl38bu8u34bl4r84bl4d34bl38bu34u6bl30bu6"
-                "u28bl4r68bl4d28bl30bu28u24");
+    m.draw_path("br100bd88u9bl45bu9h4u28e4bl4r98bl4f4d28g4bl45bu36u6bl38bu8h4u26e4bl4r84bl4f4d26g4b"
+                "l38bu34u6bl30bu6h4u20e4bl4r68bl4f4d20g4bl30bu28u24");
     m.draw_ellipse(m.from_pen(0, 148), 45,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -50), 38,
@@ -418,8 +418,8 @@ void draw_sailing_ship(Machine& m) {
     m.draw_ellipse(m.from_pen(0, -46), 30,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     // the fore mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("br95bd114u8bl38bu8u30bl4r84bl4d30bl38bu30u6bl32bu6u30bl4r72bl4d30bl32bu30u5bl26bu5"
-                "u26bl4r60bl4d26bl26bu26u20");
+    m.draw_path("br95bd114u8bl38bu8h4u22e4bl4r84bl4f4d22g4bl38bu30u6bl32bu6h4u22e4bl4r72bl4f4d22g4b"
+                "l32bu30u5bl26bu5h4u18e4bl4r60bl4f4d18g4bl26bu26u20");
     m.draw_ellipse(m.from_pen(0, 128), 38,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -42), 32,
@@ -430,15 +430,12 @@ void draw_sailing_ship(Machine& m) {
     m.draw_path("bu46r8f5r9l8g5l9bl95bu32r8f5r9l8g5l9bl100bd24r8f5r9l8g5l9br250bd122r11e20r11l6");
     // the sun
     m.draw_ellipse({75, 75}, 35, {.colour = 7});
-    // the waves
-    m.draw_ellipse(m.from_pen(-15, 203), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
-    m.draw_ellipse(m.from_pen(120, 10), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
-    m.draw_ellipse(m.from_pen(140, -8), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
-    m.draw_ellipse(m.from_pen(130, 10), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
+    // a line of waves from frame to frame, four troughs end to end with a crest where each two
+    // meet, which parts the sea near the ship from the sea in front
+    m.draw_ellipse({74, 268}, 60, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse({194, 268}, 60, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse({314, 268}, 60, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse({436, 268}, 62, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
 }
 // Six alphabet blocks stacked three, two, one, seen from the front and a little from the right
 // and above: each row hides the tops of the blocks below it except at the ends. The letters are

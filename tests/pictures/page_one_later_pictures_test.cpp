@@ -78,8 +78,17 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {415, 180},
           {215, 128},
           {20, 150}}},
-        // sky, sea, sun, the hull's two bands, the main course, the fore topsail
-        {10, {{250, 40}, {250, 270}, {75, 75}, {300, 220}, {300, 246}, {280, 180}, {375, 140}}},
+        // sky, the sea behind the waves and in front of them, sun, the hull's two bands, the main
+        // course, the fore topsail
+        {10,
+         {{250, 40},
+          {250, 256},
+          {250, 290},
+          {75, 75},
+          {300, 220},
+          {300, 246},
+          {280, 180},
+          {375, 140}}},
         // both sides of the stack, the top block's top, A's leg and counter, B, E, F's face, D's
         // counter
         {11,
