@@ -15,8 +15,10 @@ namespace {
 // two pine trees, snow-capped mountains and the sun.
 void draw_house_and_well(Machine& m) {
     m.plot_point(0, 0, 2);
-    // the mountain ridge from the left frame to the right, then the three snow caps
-    m.draw_path("bd110br14c7e12f20e20f48e106f40e30f35e47f40e20f66"
+    // the mountain ridge from the left frame to the right, each mountain's slope running on down
+    // behind the next one (to the frame, the foot or the roof), then the three snow caps
+    m.draw_path("bd110br14c7e12f20g32br32bu32e20f48f32bl32bu32e106f40g25br25bu25e30f35g55br55bu55"
+                "e47f40e20f66"
                 "bl298bu64f5e5f5e5f5e5f5e5"
                 "br30bd10f5e5f5e5f5e5f5e5"
                 "br42bu12f5e5f5e5f5e5f5e5");
@@ -43,10 +45,12 @@ void draw_house_and_well(Machine& m) {
     m.draw_path("bl206bu35u15l24e15l8e15l6e14f14l6f15l8f15l24d15l12bu15r12");
     // the tall pine tree at the right
     m.draw_path("br369bd50u16l26e18l13e18l13e18l13e18f18l13f18l13f18l13f18l26d16l14bu16r14");
-    // the well: its wall, the posts, the roof, the winding bar, the rope and the bucket
-    m.draw_path("bl109bd30u26r50d26bl6bu26u35r14h33g33r66bl52d35bu23r38bl19d6l7f2d7r10u7e2l7");
-    // the pond the well stands in
-    m.draw_ellipse(m.from_pen(0, 51), 50, {.colour = 7, .aspect = 0.2});
+    // the well: the sides of its round wall, the posts standing on the rim's far edge, the roof,
+    // the winding bar, the rope and the bucket
+    m.draw_path("bl109bd29u25br50d25bl6bu29u31r14h33g33r66bl52d31bu19r38bl19d6l7f2d7r10u7e2l7");
+    // the well's round rim, and the pond it stands in, whose far edge is the foot of its wall
+    m.draw_ellipse(m.from_pen(0, 17), 25, {.colour = 7, .aspect = 0.25});
+    m.draw_ellipse(m.from_pen(0, 34), 50, {.colour = 7, .aspect = 0.2});
 }
 
 // A castle with two towers, a keep with a flag, battlements, windows and a gate; a road winding
