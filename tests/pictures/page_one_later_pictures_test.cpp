@@ -233,6 +233,23 @@ TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRec
     }
 }
 
+TEST(PageOneLateThumbnails, TheShipHasThreeMastsAndTheFishNoBubbles) {
+    Easel e;
+    draw_page_one_thumbnails(e.m);
+    // Just above the deck (y 182) a mast stands at each of three places.
+    for (const int x : {424, 436, 448}) {
+        EXPECT_EQ(pixel_of(e.page(), x, 180), 7) << "a mast at x " << x;
+    }
+    int masts = 0;
+    for (int x = 416; x <= 456; ++x) {
+        masts += pixel_of(e.page(), x, 180) == 7;
+    }
+    EXPECT_EQ(masts, 3);
+    // The shoal's picture has no bubbles, so nothing blue rises beside the green fish; the blue
+    // is the two small fish above it.
+    EXPECT_EQ(colours_in(e.page(), {308, 160, 381, 197}).count(9), 0u);
+}
+
 TEST(PageOneLateThumbnails, TheShipsSunTakesTheMonogramsYellowAndTheBlocksLeaveTheForegroundAt12) {
     Easel e;
     draw_page_one_thumbnails(e.m);

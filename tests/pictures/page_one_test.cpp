@@ -322,6 +322,16 @@ TEST(PageOneThumbnails, EachCellShowsItsColoursInsideItsPickRectangle) {
     }
 }
 
+TEST(PageOneThumbnails, TheClownWearsHisHatAndHoldsBalloons) {
+    Easel e;
+    e.m.set_colours(3);
+    draw_page_one_thumbnails(e.m);
+    // Above the face (radius 18 about (432, 88)): the red hat, and a balloon on either side.
+    EXPECT_EQ(colours_in(e.page(), {420, 58, 444, 74}).count(12), 1u) << "the hat";
+    EXPECT_EQ(colours_in(e.page(), {452, 56, 466, 72}).count(11), 1u) << "the right balloon";
+    EXPECT_EQ(colours_in(e.page(), {397, 58, 411, 74}).count(12), 1u) << "the left balloon";
+}
+
 TEST(PageOneThumbnails, ThePineTreeAndTheMonogramAreWhereTheyAreDescribed) {
     Easel e;
     e.m.set_colours(3);
