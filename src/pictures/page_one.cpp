@@ -97,11 +97,11 @@ void draw_christmas_tree(Machine& m) {
                 "bl406bd78h78br78bd38h78br78bd38h67br67bd27h27");
     // the window with its glazing bars and sill
     m.draw_path("br280bd27r65d85l65u85br32d85bl32bu43r65bd43br6d8l77u8r77");
-    // glints on the four panes
-    m.draw_path("bl64bu62e10bl10bd18e16br16bd8e10bl10bd18e16"
-                "bl48bd50e10bl10bd18e16br16bd8e10bl10bd18e16");
+    // two glints across the top corner of each pane, from its side to its top
+    m.draw_path("bl71bu67e18bl18bd28e28br4bd18e18bl18bd28e28"
+                "bl60bd60e18bl18bd28e28br4bd18e18bl18bd28e28");
     // the shelf on its brackets, with three books and a candle
-    m.draw_path("bl298bd13r68d8l68u8br8u20r8d20u16r8d16u22r9d22"
+    m.draw_path("bl303bd28r68d8l68u8br8u20r8d20u16r8d16u22r9d22"
                 "bl23bd8d12e12br24d12e12bl10bu8u18r8d18bl4bu20h5e5f5g5");
     // the tree: four tiers, each closed along its underside, and the trunk
     m.draw_path("br22bd114e38l24e38l24e38l24e38f38l24f38l24f38l24f38l160"
