@@ -403,35 +403,39 @@ void draw_sailing_ship(Machine& m) {
     // the hull, its gunwale and five portholes
     m.draw_path("bl369h22u22r46d8r276g36br22bu22l308br67bd8r8d7l8u7br50r8d7l8u7br50r8d7l8u7br50r8d7"
                 "l8u7br50r8d7l8u7");
-    // the mizzen mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("bl195bu22u10bl30bu6h4u18e4bl4r68bl4f4d18g4bl30bu26u5bl26bu5h4u20e4bl4r60bl4f4d20g4"
-                "bl26bu28u4bl20bu4h4u16e4bl4r48bl4f4d16g4bl20bu24u20");
+    // the mizzen mast with the sides of its three sails and the yards they hang from, then their
+    // bellies
+    m.draw_path("bl195bu22u10bl30bu6h4u18e4r60f4d18g4bl30bu26u5bl26bu5h4u20e4r52f4d20g4bl26bu28u4bl"
+                "20bu4h4u16e4r40f4d16g4bl20bu24u20");
     m.draw_ellipse(m.from_pen(0, 116), 30,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -36), 26,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -36), 20,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the main mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("br100bd88u9bl45bu9h4u28e4bl4r98bl4f4d28g4bl45bu36u6bl38bu8h4u26e4bl4r84bl4f4d26g4b"
-                "l38bu34u6bl30bu6h4u20e4bl4r68bl4f4d20g4bl30bu28u24");
+    // the main mast with the sides of its three sails and the yards they hang from, then their
+    // bellies
+    m.draw_path("br100bd88u9bl45bu9h4u28e4r90f4d28g4bl45bu36u6bl38bu8h4u26e4r76f4d26g4bl38bu34u6bl3"
+                "0bu6h4u20e4r60f4d20g4bl30bu28u24");
     m.draw_ellipse(m.from_pen(0, 148), 45,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -50), 38,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -46), 30,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the fore mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("br95bd114u8bl38bu8h4u22e4bl4r84bl4f4d22g4bl38bu30u6bl32bu6h4u22e4bl4r72bl4f4d22g4b"
-                "l32bu30u5bl26bu5h4u18e4bl4r60bl4f4d18g4bl26bu26u20");
+    // the fore mast with the sides of its three sails and the yards they hang from, then their
+    // bellies
+    m.draw_path("br95bd114u8bl38bu8h4u22e4r76f4d22g4bl38bu30u6bl32bu6h4u22e4r64f4d22g4bl32bu30u5bl2"
+                "6bu5h4u18e4r52f4d18g4bl26bu26u20");
     m.draw_ellipse(m.from_pen(0, 128), 38,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -42), 32,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -40), 26,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the pennants at the mast heads and the bowsprit
-    m.draw_path("bu46r8f5r9l8g5l9bl95bu32r8f5r9l8g5l9bl100bd24r8f5r9l8g5l9br250bd122r11e20r11l6");
+    // the pennants at the mast heads, the bowsprit, and the jib between its tip and the fore course
+    m.draw_path("bu46r8f5g5l8bl95bu32r8f5g5l8bl100bd24r8f5g5l8br250bd122r11e20r11"
+                "h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3bd22r44");
     // the sun
     m.draw_ellipse({75, 75}, 35, {.colour = 7});
     // a line of waves from frame to frame, four troughs end to end with a crest where each two
