@@ -250,6 +250,31 @@ TEST(PageOnePictures, EveryShapeIsAClosedRegionOfItsOwnAndOnlyLettersHaveTinyOne
     }
 }
 
+// Two points in one shape a child fills with one click: no line behind the shape may cut it.
+struct OneShape {
+    int number;
+    Point a, b;
+    const char* what;
+};
+
+TEST(PageOnePictures, ShapesInFrontAreDrawnWhole) {
+    const OneShape cases[] = {
+        {1, {385, 250}, {362, 258}, "the well's wall, by its middle and its left foot"},
+        {4, {150, 220}, {150, 241}, "the car's front, above and below the kerb's height"},
+        {4, {415, 220}, {415, 241}, "the car's rear, above and below the kerb's height"},
+        {5, {250, 232}, {300, 200}, "the head, below the grin and beside it"},
+        {6, {230, 150}, {230, 205}, "the lane ahead of the ball, above and below it"},
+    };
+    for (const OneShape& c : cases) {
+        SCOPED_TRACE(testing::Message() << "picture " << c.number << ": " << c.what);
+        Easel e;
+        e.draw(c.number);
+        const RegionMap map = find_regions(e.page(), region_area);
+        ASSERT_NE(e.region_at(map, c.a), 0);
+        EXPECT_EQ(e.region_at(map, c.a), e.region_at(map, c.b));
+    }
+}
+
 TEST(PageOnePictures, TheStreetSignIsLetteredInOutlineColourAndStopsAFill) {
     Easel e;
     e.draw(4);
