@@ -15,8 +15,10 @@ namespace {
 // two pine trees, snow-capped mountains and the sun.
 void draw_house_and_well(Machine& m) {
     m.plot_point(0, 0, 2);
-    // the mountain ridge from the left frame to the right, then the three snow caps
-    m.draw_path("bd110br14c7e12f20e20f48e106f40e30f35e47f40e20f66"
+    // the mountain ridge from the left frame to the right, each mountain's slope running on down
+    // behind the next one (to the frame, the foot or the roof), then the three snow caps
+    m.draw_path("bd110br14c7e12f20g32br32bu32e20f48f32bl32bu32e106f40g25br25bu25e30f35g55br55bu55"
+                "e47f40e20f66"
                 "bl298bu64f5e5f5e5f5e5f5e5"
                 "br30bd10f5e5f5e5f5e5f5e5"
                 "br42bu12f5e5f5e5f5e5f5e5");
@@ -43,10 +45,12 @@ void draw_house_and_well(Machine& m) {
     m.draw_path("bl206bu35u15l24e15l8e15l6e14f14l6f15l8f15l24d15l12bu15r12");
     // the tall pine tree at the right
     m.draw_path("br369bd50u16l26e18l13e18l13e18l13e18f18l13f18l13f18l13f18l26d16l14bu16r14");
-    // the well: its wall, the posts, the roof, the winding bar, the rope and the bucket
-    m.draw_path("bl109bd30u26r50d26bl6bu26u35r14h33g33r66bl52d35bu23r38bl19d6l7f2d7r10u7e2l7");
-    // the pond the well stands in
-    m.draw_ellipse(m.from_pen(0, 51), 50, {.colour = 7, .aspect = 0.2});
+    // the well: the sides of its round wall, the posts standing on the rim's far edge, the roof,
+    // the winding bar, the rope and the bucket
+    m.draw_path("bl109bd29u25br50d25bl6bu29u31r14h33g33r66bl52d31bu19r38bl19d6l7f2d7r10u7e2l7");
+    // the well's round rim, and the pond it stands in, whose far edge is the foot of its wall
+    m.draw_ellipse(m.from_pen(0, 17), 25, {.colour = 7, .aspect = 0.25});
+    m.draw_ellipse(m.from_pen(0, 34), 50, {.colour = 7, .aspect = 0.2});
 }
 
 // A castle with two towers, a keep with a flag, battlements, windows and a gate; a road winding
@@ -93,11 +97,11 @@ void draw_christmas_tree(Machine& m) {
                 "bl406bd78h78br78bd38h78br78bd38h67br67bd27h27");
     // the window with its glazing bars and sill
     m.draw_path("br280bd27r65d85l65u85br32d85bl32bu43r65bd43br6d8l77u8r77");
-    // glints on the four panes
-    m.draw_path("bl64bu62e10bl10bd18e16br16bd8e10bl10bd18e16"
-                "bl48bd50e10bl10bd18e16br16bd8e10bl10bd18e16");
+    // two glints across the top corner of each pane, from its side to its top
+    m.draw_path("bl71bu67e18bl18bd28e28br4bd18e18bl18bd28e28"
+                "bl60bd60e18bl18bd28e28br4bd18e18bl18bd28e28");
     // the shelf on its brackets, with three books and a candle
-    m.draw_path("bl298bd13r68d8l68u8br8u20r8d20u16r8d16u22r9d22"
+    m.draw_path("bl303bd28r68d8l68u8br8u20r8d20u16r8d16u22r9d22"
                 "bl23bd8d12e12br24d12e12bl10bu8u18r8d18bl4bu20h5e5f5g5");
     // the tree: four tiers, each closed along its underside, and the trunk
     m.draw_path("br22bd114e38l24e38l24e38l24e38f38l24f38l24f38l24f38l160"
@@ -136,21 +140,25 @@ void draw_street(Machine& m) {
     m.print_text("Pop. 10");
     // the edge of the road
     m.draw_path("bd260br15c7r484");
-    // the pavement, the four buildings with their windows and a door, the road's centre line
-    m.draw_path("bl485bu25r49br8r69br280r78bl53u125r53bl53u60l110d110bu60l105d85u115l105d165br10bu"
+    // the kerb, stopping at the car's bumpers, the four buildings with their windows and a door,
+    // the road's centre line
+    m.draw_path("bl485bu25r49br8r61br296r70bl53u125r53bl53u60l110d110bu60l105d85u115l105d165br10bu"
                 "150r20d20l20u20br30r20d20l20u20br30r20d20l20u20bl60bd35r20d20l20u20br30r20d20l20u2"
                 "0br30r20d20l20u20bl60bd35r20d20l20u20br30r20d20l20u20br30r20d20l20u20br45bu40r20d2"
                 "0l20u20br32r20d20l20u20br32r20d20l20u20br43bu53r20d20l20u20br33r20d20l20u20br33r20"
                 "d20l20u20bl66bd38r20d20l20u20br33r20d20l20u20br33r20d20l20u20br45bd25r27d25l27u25b"
-                "r2bd110u45r24d45bl454bd45r30br30r30br30r30br30r30br30r30br30r30br30r30br30r30");
+                "r2bd110u45r24d45bl454bd43"
+                "r30d5l30u5br60r30d5l30u5br60r30d5l30u5br60r30d5l30u5br60r30d5l30u5br60r30d5l30u5"
+                "br60r30d5l30u5br60r30d5l30u5");
     // the sign board and its post
-    m.draw_path("bl461bu133r97d25l97u25br44bd25d88br8u88");
-    // the car: body, belt line, pillars and door edges, bumpers, lamps and door handles
-    m.draw_path(
-        "br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66"
-        "bl107bu26d45bl98bu10r33br225r22bl277bu30r10d8l10u8br269r6d12l6u12bl130bd5r8br37r8");
+    m.draw_path("bl431bu131r97d25l97u25br44bd25d88br8u88");
+    // the car: body, belt line, pillars and door edges, bumpers standing out at both ends, lamps
+    // and door handles
+    m.draw_path("br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66"
+                "bl107bu26d45bl98bu15l8d12r8br280bu12r8d12l8bl277bu37r10d8l10u8br269r6d12l6u12"
+                "bl128bd3r12d5l12u5br45r12d5l12u5");
     // the rear wheel, then the front one: tyre, rim and hub
-    m.draw_ellipse(m.from_pen(35, 28), 30, {.colour = 7});
+    m.draw_ellipse(m.from_pen(41, 30), 30, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(-170, 0), 30, {.colour = 7});
@@ -164,9 +172,10 @@ void draw_balloon(Machine& m, Point centre) {
     m.draw_ellipse(m.from_pen(0, 28), 5, {.colour = 7});
 }
 
-// A clown's head in a pointed hat with a pompom, a ruffled collar behind the head, and six
-// balloons. Black strokes take away the outline pieces that would split a region: the head
-// arc's radius line, the collar inside the head, and the joins between balloons and knots.
+// A clown's head in a pointed hat with a pompom, a pleated ruffle behind the head, three balls he
+// is juggling and six balloons. Black strokes take away the outline pieces that would split a
+// region: the head arc's radius line, the collar inside the head, and the joins between balloons
+// and knots.
 void draw_clown(Machine& m) {
     m.plot_point(0, 0, 0);
     // the head, open at the top where the hat's brim closes it
@@ -180,11 +189,21 @@ void draw_clown(Machine& m) {
     m.draw_ellipse(m.from_pen(0, -9), 12, {.colour = 7});
     m.draw_line({250, 52}, {306, 133}, 7);
     m.draw_line({203, 110}, {292, 110}, 7);
+    // three balls he is juggling, up in the air at the left
+    m.draw_ellipse({52, 160}, 20, {.colour = 7});
+    m.draw_ellipse({92, 95}, 20, {.colour = 7});
+    m.draw_ellipse({132, 160}, 20, {.colour = 7});
     // the collar, two flat ovals, then taken away again where the head covers them
     m.draw_ellipse({250, 235}, 80, {.colour = 7, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 120, {.colour = 7, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 80, {.colour = 0, .start = 0.87, .end = 2.28, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 120, {.colour = 0, .start = 1.02, .end = 2.11, .aspect = 0.2});
+    // the ruffle's pleats, one every 12 pixels from oval to oval; the pen comes back to the
+    // collar's centre
+    m.draw_path(
+        "c7bl112bu9d18br12bu22d26br12bu29d32br12bu35d14bd10d14br12bu39d10bd20d10br12bu8d10br12b"
+        "u8d9br12bu8d8br12bu7d8br12bu8d8br12bu8d8br12bu9d9br12bu9d8br12bu10d9br12bu11d10br12bu4"
+        "1d12bd16d12br12bu38d17bd2d17br12bu33d30br12bu27d24bl104bu12");
     // six balloons
     draw_balloon(m, m.from_pen(120, -92));
     draw_balloon(m, m.from_pen(65, -38));
@@ -192,15 +211,19 @@ void draw_clown(Machine& m) {
     draw_balloon(m, m.from_pen(60, -138));
     draw_balloon(m, m.from_pen(-49, -18));
     draw_balloon(m, m.from_pen(-41, -48));
-    // the face, looking towards the balloons: eyes and pupils, nose, mouth
+    // the face, looking towards the balloons: eyes and pupils, nose, and a wide grin, flat along
+    // the top and round below
     m.draw_ellipse(m.from_pen(-138, 77), 12, {.colour = 7, .aspect = 1.2});
     m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(46, -3), 12, {.colour = 7, .aspect = 1.2});
     m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(-26, 19), 12, {.colour = 7});
-    m.draw_ellipse(m.from_pen(2, 23), 30, {.colour = 7, .aspect = 0.3});
+    m.draw_line({214, 213}, {302, 213}, 7);
+    m.draw_ellipse({258, 213}, 44, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.4});
     // open each balloon into its knot
     m.draw_path("c0br112bu40u10br65u10bd60bl35u10bu100br60u10bl49bd20u10bl41bu10u10");
+    // the collar's inner oval stops a pixel short of the head at the right of the chin
+    m.plot_point(302, 223, 7);
 }
 // One bowling pin standing on foot, with a line across its neck.
 void draw_pin(Machine& m, Point foot) {
@@ -208,8 +231,8 @@ void draw_pin(Machine& m, Point foot) {
     m.draw_path("l7h4u16e7u8h3u8e4r6f4d8g3d8f7d16g4l7bu31bl4r8");
 }
 
-// A bowling lane running away to the right, the ball on it, the nine pins on the deck at its far
-// end and the pin machine hanging above them.
+// A bowling lane running away to the right, the ball rolling on it, the nine pins on the deck at
+// its far end and the pin machine, a box, hanging above them.
 void draw_bowling(Machine& m) {
     m.plot_point(0, 0, 0);
     // the lane's far edge and gutter, its near gutter and edge
@@ -217,10 +240,11 @@ void draw_bowling(Machine& m) {
     m.draw_ellipse({-50, 150}, 350, {.colour = 7, .start = 0.4755, .end = 1.387, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.2});
-    // three board lines along the lane, one of them the ball's track
-    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.905, .end = 1.5708, .aspect = 0.16});
-    m.draw_ellipse({14, 192}, 350, {.colour = 7, .start = 4.712, .end = 5.378, .aspect = 0.16});
-    m.draw_ellipse({14, 241}, 350, {.colour = 7, .start = 1.346, .end = 1.5708, .aspect = 0.16});
+    // two board lines from the left frame to the foul line, the lower one under the ball, and the
+    // ball's trail, which ends at the ball
+    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.794, .end = 1.5708, .aspect = 0.16});
+    m.draw_ellipse({14, 170}, 350, {.colour = 7, .start = 4.712, .end = 5.4893, .aspect = 0.16});
+    m.draw_ellipse({14, 241}, 350, {.colour = 7, .start = 1.3195, .end = 1.5708, .aspect = 0.16});
     // the ball and its three finger holes
     m.draw_ellipse({150, 185}, 50, {.colour = 7});
     m.draw_ellipse(m.from_pen(8, -19), 6, {.colour = 7});
@@ -236,12 +260,13 @@ void draw_bowling(Machine& m) {
     draw_pin(m, {352, 212});
     draw_pin(m, {408, 212});
     draw_pin(m, {380, 240});
-    // the machine: its front with a panel of three lamps, then the end of the lane's wall above
-    // the deck and the edge of the floor below it
-    m.plot_point(260, 70, 7);
-    m.draw_path(
-        "r238bl238u42br15bd8r208d26l208u26br27bd6r30d14l30u14br62r30d14l30u14br62r30d14l30u14");
-    m.draw_path("bl166bd28d55bd115d10r238");
+    // the machine: the back wall's foot running into the box's bottom edge, the box's front, top
+    // and side against the frame, and three lamps on its front
+    m.plot_point(260, 74, 7);
+    m.draw_path("r224u32l194d32bu32e14bd14br180e14bd32g14"
+                "bl166bu24r30d14l30u14br54r30d14l30u14br54r30d14l30u14");
+    // the foul line where the lane meets the deck, and the edge of the floor below the deck
+    m.draw_path("bl166bu22d222r238");
 }
 // One aeroplane seen from above, flying right, from the centre of its fuselage's upper arc: the
 // fuselage between two flat arcs that meet at nose and tail, the cockpit, an engine on each wing
@@ -250,7 +275,7 @@ void draw_aeroplane(Machine& m, Point first) {
     m.draw_ellipse(first, 140, {.colour = 7, .start = 0.823, .end = 2.3186, .aspect = 0.43});
     m.draw_ellipse(m.from_pen(0, -88), 140,
                    {.colour = 7, .start = 3.9646, .end = 5.4602, .aspect = 0.43});
-    m.draw_ellipse(m.from_pen(46, 44), 18, {.colour = 7, .start = 5.2832, .end = 1.0});
+    m.draw_ellipse(m.from_pen(46, 44), 20, {.colour = 7, .aspect = 0.4});
     m.draw_ellipse(m.from_pen(-60, -40), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 80), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(-38, -40), 10, {.colour = 7});
@@ -269,6 +294,13 @@ void draw_aeroplanes(Machine& m) {
     m.plot_point(22, 36, 0);
     m.draw_path("c7r48d44l48u44br12bd11r24d22l24u22br24bd33f10r10h10"
                 "br14bu44r46d10g24r24d10l46u10e24l24u10");
+    // three clouds, each three rounded bumps on a flat underside: top right, left, bottom right
+    m.draw_path("br290bd60"
+                "u10e2u3e3r3e1r9f1r3f3d3f2f3e3u4e4r4e2r12f2r4f4d4f3e3e2u3e3r3e1r9f1r3f3d3f2d10l98"
+                "bl350bd84"
+                "u10e2u3e3r3e1r9f1r3f3d3f2f3e3u4e4r4e2r12f2r4f4d4f3e3e2u3e3r3e1r9f1r3f3d3f2d10l98"
+                "br366bd108"
+                "u10e2u3e3r3e1r9f1r3f3d3f2f3e3u4e4r4e2r12f2r4f4d4f3e3e2u3e3r3e1r9f1r3f3d3f2d10l98");
 }
 
 // One fish of the shoal, from its first point: the back and the belly are two flat arcs of one
@@ -312,10 +344,10 @@ void draw_space(Machine& m) {
                 "bl136bu62u1e6u1r5e2r6f6r1d4g2d4l4g4l8h2l4u3h2u3");
     // the polar cap
     m.draw_ellipse({256, 190}, 105, {.colour = 7, .start = 3.34, .end = 6.09, .aspect = 0.21});
-    // the probe at the left edge: its boom, its body, its dish and the feed in front of it
+    // the probe at the left edge: its boom, its body, its dish and the feed rod in front of it
     m.plot_point(100, 0, 0);
-    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br86bu23d38bu19r16");
-    m.draw_ellipse(m.from_pen(-16, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br86bu23d38bu19u2r16d4l16u2");
+    m.draw_ellipse(m.from_pen(0, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
     // the satellite: its body, the two solar panels on their struts, the mast and the dish's rim
     m.plot_point(150, 58, 0);
     m.draw_path("c7r44d34l44u34bd17l10u11l78d22r78u11bl26u11d22bl26u22"
@@ -336,10 +368,11 @@ void draw_space(Machine& m) {
     m.draw_ellipse(m.from_pen(-417, 4), 14, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 9,
                    {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
-    // the saucer: its hull, the dome on top and the bulge beneath
+    // the saucer: its hull, the dome standing on its top edge and the bulge hanging from its
+    // bottom edge
     m.draw_ellipse({440, 180}, 34, {.colour = 7, .aspect = 0.25});
-    m.draw_ellipse(m.from_pen(0, -5), 16, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse(m.from_pen(0, 11), 12, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    m.draw_ellipse(m.from_pen(0, -8), 16, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(0, 17), 12, {.colour = 7, .start = 3.1416, .end = 6.2832});
     // twinkling stars
     m.plot_point(36, 100, 0);
     m.draw_path("c7bu3d6bl3bu3r6 br110bd20bu3d6bl3bu3r6 br240bd50bu3d6bl3bu3r6"
@@ -361,8 +394,8 @@ void draw_shoal_of_fish(Machine& m) {
 }
 
 // A three-masted sailing ship on the sea: the hull stands on the horizon, the masts stop where
-// the sails hang in front of them, and each sail bellies out below its yard. The sun and a few
-// waves.
+// the sails hang in front of them, and each sail billows, its sides bowing out and its foot
+// bellying below its yard. The sun and a line of waves.
 void draw_sailing_ship(Machine& m) {
     m.plot_point(0, 0, 0);
     // the horizon
@@ -370,46 +403,47 @@ void draw_sailing_ship(Machine& m) {
     // the hull, its gunwale and five portholes
     m.draw_path("bl369h22u22r46d8r276g36br22bu22l308br67bd8r8d7l8u7br50r8d7l8u7br50r8d7l8u7br50r8d7"
                 "l8u7br50r8d7l8u7");
-    // the mizzen mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("bl195bu22u10bl30bu6u26bl4r68bl4d26bl30bu26u5bl26bu5u28bl4r60bl4d28bl26bu28u4bl20bu"
-                "4u24bl4r48bl4d24bl20bu24u20");
+    // the mizzen mast with the sides of its three sails and the yards they hang from, then their
+    // bellies
+    m.draw_path("bl195bu22u10bl30bu6h4u18e4r60f4d18g4bl30bu26u5bl26bu5h4u20e4r52f4d20g4bl26bu28u4bl"
+                "20bu4h4u16e4r40f4d16g4bl20bu24u20");
     m.draw_ellipse(m.from_pen(0, 116), 30,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -36), 26,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -36), 20,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the main mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("br100bd88u9bl45bu9u36bl4r98bl4d36bl45bu36u6bl38bu8u34bl4r84bl4d34bl38bu34u6bl30bu6"
-                "u28bl4r68bl4d28bl30bu28u24");
+    // the main mast with the sides of its three sails and the yards they hang from, then their
+    // bellies
+    m.draw_path("br100bd88u9bl45bu9h4u28e4r90f4d28g4bl45bu36u6bl38bu8h4u26e4r76f4d26g4bl38bu34u6bl3"
+                "0bu6h4u20e4r60f4d20g4bl30bu28u24");
     m.draw_ellipse(m.from_pen(0, 148), 45,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -50), 38,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -46), 30,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the fore mast with the sides and yards of its three sails, then their bellies
-    m.draw_path("br95bd114u8bl38bu8u30bl4r84bl4d30bl38bu30u6bl32bu6u30bl4r72bl4d30bl32bu30u5bl26bu5"
-                "u26bl4r60bl4d26bl26bu26u20");
+    // the fore mast with the sides of its three sails and the yards they hang from, then their
+    // bellies
+    m.draw_path("br95bd114u8bl38bu8h4u22e4r76f4d22g4bl38bu30u6bl32bu6h4u22e4r64f4d22g4bl32bu30u5bl2"
+                "6bu5h4u18e4r52f4d18g4bl26bu26u20");
     m.draw_ellipse(m.from_pen(0, 128), 38,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -42), 32,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -40), 26,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the pennants at the mast heads and the bowsprit
-    m.draw_path("bu46r8f5r9l8g5l9bl95bu32r8f5r9l8g5l9bl100bd24r8f5r9l8g5l9br250bd122r11e20r11l6");
+    // the pennants at the mast heads, the bowsprit, and the jib between its tip and the fore course
+    m.draw_path("bu46r8f5g5l8bl95bu32r8f5g5l8bl100bd24r8f5g5l8br250bd122r11e20r11"
+                "h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3bd22r44");
     // the sun
     m.draw_ellipse({75, 75}, 35, {.colour = 7});
-    // the waves
-    m.draw_ellipse(m.from_pen(-15, 203), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
-    m.draw_ellipse(m.from_pen(120, 10), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
-    m.draw_ellipse(m.from_pen(140, -8), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
-    m.draw_ellipse(m.from_pen(130, 10), 22,
-                   {.colour = 7, .start = 0, .end = 3.1416, .aspect = 0.2});
+    // a line of waves from frame to frame, four troughs end to end with a crest where each two
+    // meet, which parts the sea near the ship from the sea in front
+    m.draw_ellipse({74, 268}, 60, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse({194, 268}, 60, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse({314, 268}, 60, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
+    m.draw_ellipse({436, 268}, 62, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
 }
 // Six alphabet blocks stacked three, two, one, seen from the front and a little from the right
 // and above: each row hides the tops of the blocks below it except at the ends. The letters are
@@ -439,12 +473,12 @@ void draw_alphabet_blocks(Machine& m) {
     m.draw_line({240, 92}, {247, 74}, 7);
     // the straight strokes of B and C on the middle row
     m.draw_path(
-        "bl57bd68l24d60r26br14bu50d8bl16bd10r2br20bd12d8bl26bu38l8d10r8br2bd15l10d18r10br116bu53r"
+        "bl57bd68l24d60r26br14bu50d8bl16bd10br2br20bd12d8bl26bu38l8d10r8br2bd15l10d18r10br116bu53r"
         "25d10l25bl25bd10d20br25bd20r25u10l25bl13bu10u20");
-    // the curves of B
+    // the curves of B, the two bowls meeting at its waist
     m.draw_ellipse({190, 152}, 16, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 0.625});
-    m.draw_ellipse({190, 160}, 16, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 0.625});
-    m.draw_ellipse({192, 182}, 20, {.colour = 7, .start = 0, .end = 1.5708, .aspect = 0.6});
+    m.draw_ellipse({190, 160}, 16, {.colour = 7, .start = 5.08, .end = 6.2832, .aspect = 0.625});
+    m.draw_ellipse({192, 182}, 20, {.colour = 7, .start = 0, .end = 1.36, .aspect = 0.6});
     m.draw_ellipse({192, 190}, 20, {.colour = 7, .start = 4.7124, .end = 6.2832, .aspect = 0.6});
     m.draw_ellipse({186, 157}, 8, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 0.625});
     m.draw_ellipse({188, 186}, 12, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 0.75});
@@ -474,10 +508,11 @@ void draw_fire_engine(Machine& m) {
     m.draw_path(
         "c7br14bd244r16br448r20bl474bd40r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r"
         "40d6l40u6br80r40d6l40u6");
-    // the body, open where the rear wheel arches cut into it
-    m.draw_path("bl52bu28l164bl76l4bl76l22u130r342");
+    // the body, open where the rear wheel arches cut into it, its edge running on under each arch
+    // to the tyre
+    m.draw_path("bl52bu28l164l8bl60l8l4l8bl60l8l22u130r342");
     // the cab with its bumper, open where the front wheel arch cuts into it
-    m.draw_path("bd130u150r68f30d94r8d26l15bl76l15");
+    m.draw_path("bd130u150r68f30d94r8d26l15l8bl60l8l15");
     // the door with its window, and the windscreen
     m.draw_path("br6bu30u114r46d114l46br8bu106r30d50l30u50br46bu4r14f16d38l30u54");
     // the ladder on its two posts
@@ -487,10 +522,10 @@ void draw_fire_engine(Machine& m) {
         "0bu14d14br20bu14d14br20bu14d14bl310d28br280bu28d28");
     // three lockers with their handles
     m.draw_path(
-        "bl300bd14r60d84l60u84br50bd36d12br18bu48r60d84l60u84br50bd36d12br18bu48r60d84l60u84br50b"
-        "d36d12");
+        "bl300bd14r60d84l60u84br50bd36d12r4u12l4br18bu36r60d84l60u84br50bd36d12r4u12l4br18bu36r60"
+        "d84l60u84br50bd36d12r4u12l4");
     // the lamp's base on the cab roof
-    m.draw_path("br188bu82u6r16d6");
+    m.draw_path("br188bu70u6r16d6");
     // the lamp and the headlight
     m.draw_ellipse(m.from_pen(-8, -13), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(40, 107), 6, {.colour = 7});
@@ -520,10 +555,11 @@ void draw_fire_engine(Machine& m) {
 // castle gate to the bottom of the page, and the sun sets in the valley at the left.
 void draw_rainbow(Machine& m) {
     m.plot_point(0, 0, 0);
-    // the mountains from the left frame to the right, broken where the castle stands
+    // the mountains from the left frame to the right, broken where the castle stands: a horizon
+    // across the left valley for the sun to set on, and the foot of the castle's hill on both sides
     m.draw_path(
-        "c7br14bd136e22r2f2r2e28f14r2e2r2f30r3e2r3f32r8f38e20r10e8r28br70r10f8r6f30e22r6e26f12r6f"
-        "26r4");
+        "c7br14bd136e22r2f2r2e28f14r2e2r2f30r3e2r3f32r8f10r66bl66f28r98bl98e20r10e8r28br70r10f8r6"
+        "f30l65br65e22r6e26f12r6f26r4");
     // the snow on the two high peaks
     m.draw_path("bl442bu96f5e5f5e5f4e4br354bd70f4e4f4e4f4e4");
     // the castle on the middle peak: two towers, the wall between, the sides of the gate and of an
@@ -531,10 +567,13 @@ void draw_rainbow(Machine& m) {
     m.draw_path(
         "bl190bu2u62r4d4r3u4r4d4r3u4r4d20r5u4r4d4r4u4r4d4r4u4r4d4r4u4r5u16r4d4r3u4r4d4r3u4r4d62l7"
         "0br28u12br14d12bl36bu20u10br6d10l6br52bu10r6d12l6u12");
-    // the road winding down from the gate to the bottom frame
+    // the road winding down from the gate to the bottom frame, and the meadows' rolling edges
+    // running from it out to the frame on either side
     m.draw_path(
-        "bl30bd30g8d8f14d3f4d3g14l7g20l7g12d15f12d5f6d4br50l2h14l3h16l1u4h2u6e6u2r6e18r6e16u5h2u5"
-        "h18u3h2u4e4u1");
+        "bl30bd30g8d8f14d3f4d3g14l7g20l7l8h3l4h2l6h1l12g1l6g2l4g3l10h3l4h2l6h1l14g1l6g2l4g3l10h3l"
+        "4h2l6h1l12g1l6g2l4g3l10h3l4h2l6h1l10g1l6g2l4g3l34br248g12d15f12d5f6d4br50l2h14l3h16l1u"
+        "4h2u6e6u2r6r8e3r4e2r6e1r12f1r6f2r4f3r10e3r4e2r6e1r14f1r6f2r4f3r10e3r4e2r6e1r12f1r6f2r4f3"
+        "r44bl206e18r6e16u5h2u5h18u3h2u4e4u1");
     // the rainbow: seven arcs from the right frame to the slope of the left mountain
     m.draw_ellipse({320, 240}, 200, {.colour = 7, .start = 0.469, .end = 2.531});
     m.draw_ellipse(m.from_pen(0, 0), 215, {.colour = 7, .start = 0.592, .end = 2.507});
@@ -544,7 +583,7 @@ void draw_rainbow(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 275, {.colour = 7, .start = 0.865, .end = 2.469});
     m.draw_ellipse(m.from_pen(0, 0), 290, {.colour = 7, .start = 0.908, .end = 2.456});
     // the sun setting in the valley
-    m.draw_ellipse({204, 188}, 32, {.colour = 7, .start = 0.446, .end = 2.403});
+    m.draw_ellipse({211, 170}, 33, {.colour = 7, .start = 0, .end = 3.1416});
     // the arch of the gate and of the window
     m.draw_ellipse({307, 158}, 7, {.colour = 7, .start = 0, .end = 3.1416});
     m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});

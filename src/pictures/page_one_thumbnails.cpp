@@ -48,12 +48,23 @@ void draw_car_thumbnail(Machine& m) {
                 "r2br3r2bl7bd5r2br3r2");
 }
 
-// Cell 5: a yellow clown face with light cyan eyes and a light red nose.
+// Cell 5: a yellow clown face with light cyan eyes, a light red nose and grin, his pointed light
+// red hat with a yellow pompom, and two balloons on strings beside him.
 void draw_clown_thumbnail(Machine& m) {
     m.draw_ellipse({432, 88}, 18, {.colour = 14});
     m.draw_ellipse({428, 86}, 3, {.colour = 11});
     m.draw_ellipse({436, 86}, 3, {.colour = 11});
     m.draw_ellipse({433, 91}, 3, {.colour = 12});
+    m.draw_ellipse(m.from_pen(0, 4), 7, {.colour = 12, .start = 3.5, .end = 5.9});
+    // the hat and its brim, the pompom on its tip
+    m.plot_point(419, 76, 0);
+    m.draw_path("c12e13f13l26bl3r32");
+    m.draw_ellipse({432, 60}, 3, {.colour = 14});
+    // the balloons, light cyan and light red, and their strings down to the collar
+    m.draw_ellipse({459, 64}, 6, {.colour = 11, .aspect = 1.3});
+    m.draw_ellipse({404, 66}, 6, {.colour = 12, .aspect = 1.3});
+    m.plot_point(459, 72, 0);
+    m.draw_path("c11d8g4d20bl55bu24c12d8f4d20");
 }
 
 // Cell 6: a light cyan ball rolling up to a pin.
@@ -87,19 +98,23 @@ void draw_cells_8_to_14(Machine& m) {
     m.draw_path("bu32c14r6d6l6u6bd3c12l2u2l10d4r10u2br8r2u2r10d4l10u2");
     m.draw_ellipse(m.from_pen(-30, -15), 3, {.colour = 13});
 
-    // cell 9: a fish with three bubbles
+    // cell 9: a fish with two smaller ones of the shoal above it
     m.plot_point(340, 175, 0);
     m.draw_ellipse(m.from_pen(0, 0), 15, {.colour = 2, .aspect = 0.2});
     m.draw_path("br15c10e5d10h5bl19bu3e3r4f3");
-    m.draw_ellipse(m.from_pen(-30, -10), 3, {.colour = 9});
-    m.draw_ellipse(m.from_pen(4, -10), 3, {.colour = 9});
-    m.draw_ellipse(m.from_pen(5, -10), 3, {.colour = 9});
+    m.draw_ellipse({326, 152}, 8, {.colour = 9, .aspect = 0.3});
+    m.draw_path("c9br8e3d6h3");
+    m.draw_ellipse({354, 144}, 8, {.colour = 9, .aspect = 0.3});
+    m.draw_path("c9br8e3d6h3");
 
-    // cell 10: a ship at sea under the sun
+    // cell 10: a three-masted ship at sea under the sun, two sails on each mast
     m.plot_point(412, 146, 0);
     m.draw_ellipse(m.from_pen(0, 0), 6);
     m.draw_path("bd40bl14c9r70");
-    m.draw_path("bl16c7l32h4r40g4bl16bu4u32bd2f16d8l16bu20g12d8r12");
+    m.draw_path("bl16c7l32h4r40g4bl28bu4"
+                "u24bd2bl4r8d7l8u7bd10bl1r10d8l10u8br17bd10"
+                "u30bd2bl4r8d7l8u7bd10bl1r10d8l10u8br17bd18"
+                "u26bd2bl4r8d7l8u7bd10bl1r10d8l10u8");
 
     // cell 11: alphabet blocks, each row of letters and then its row of squares
     m.plot_point(67, 235, 0);

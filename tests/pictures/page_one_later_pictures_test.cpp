@@ -78,8 +78,18 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {415, 180},
           {215, 128},
           {20, 150}}},
-        // sky, sea, sun, the hull's two bands, the main course, the fore topsail
-        {10, {{250, 40}, {250, 270}, {75, 75}, {300, 220}, {300, 246}, {280, 180}, {375, 140}}},
+        // sky, the sea behind the waves and in front of them, sun, the hull's two bands, the main
+        // course, the fore topsail, the jib
+        {10,
+         {{250, 40},
+          {250, 256},
+          {250, 290},
+          {75, 75},
+          {300, 220},
+          {300, 246},
+          {280, 180},
+          {375, 140},
+          {430, 188}}},
         // both sides of the stack, the top block's top, A's leg and counter, B, E, F's face, D's
         // counter
         {11,
@@ -92,9 +102,14 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {230, 256},
           {400, 290},
           {130, 256}}},
-        // sky, road, door window, windscreen, door, locker, ladder, reel hub, tyre
+        // sky, road, door window, windscreen, door, locker, ladder, reel hub, tyre, the gap under
+        // each arch, a locker's handle
         {12,
          {{250, 50},
+          {90, 231},
+          {170, 231},
+          {425, 231},
+          {92, 182},
           {250, 294},
           {400, 150},
           {445, 150},
@@ -103,18 +118,24 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {60, 90},
           {282, 185},
           {90, 274}}},
-        // sky, inner and outer bands of the rainbow, castle tower, road, sun, snow, both sides
-        // of the road
+        // sky, inner and outer bands of the rainbow, castle tower, road, sun, the valley it sets
+        // in, the castle's hill on both sides of the road, snow, the left mountain, the right one,
+        // the meadows on both sides of the road
         {13,
          {{30, 50},
           {320, 88},
           {320, 33},
           {276, 160},
           {265, 260},
+          {211, 160},
           {206, 185},
+          {240, 185},
+          {360, 190},
           {70, 95},
-          {100, 250},
-          {420, 260}}},
+          {100, 200},
+          {440, 210},
+          {100, 270},
+          {420, 270}}},
         // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground
         {14,
          {{50, 150},
@@ -211,6 +232,23 @@ TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRec
         const auto colours = colours_in(e.page(), cell);
         EXPECT_GE(colours.size(), 3u) << "cell at " << cell.x1 << "," << cell.y1;
     }
+}
+
+TEST(PageOneLateThumbnails, TheShipHasThreeMastsAndTheFishNoBubbles) {
+    Easel e;
+    draw_page_one_thumbnails(e.m);
+    // Just above the deck (y 182) a mast stands at each of three places.
+    for (const int x : {424, 436, 448}) {
+        EXPECT_EQ(pixel_of(e.page(), x, 180), 7) << "a mast at x " << x;
+    }
+    int masts = 0;
+    for (int x = 416; x <= 456; ++x) {
+        masts += pixel_of(e.page(), x, 180) == 7;
+    }
+    EXPECT_EQ(masts, 3);
+    // The shoal's picture has no bubbles, so nothing blue rises beside the green fish; the blue
+    // is the two small fish above it.
+    EXPECT_EQ(colours_in(e.page(), {308, 160, 381, 197}).count(9), 0u);
 }
 
 TEST(PageOneLateThumbnails, TheShipsSunTakesTheMonogramsYellowAndTheBlocksLeaveTheForegroundAt12) {

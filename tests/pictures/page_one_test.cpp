@@ -38,14 +38,16 @@ struct PictureCase {
 
 const std::vector<PictureCase>& pictures() {
     static const std::vector<PictureCase> cases = {
-        // sky, mountains, snow cap, sun, roof, wall, door, a pane, chimney, garden path, both
-        // sides of the garden, a picket, small tree's trunk and boughs, tall tree, well roof,
-        // well wall, pond, bucket
+        // sky, the five mountains from the back hill at the left to the widest at the right, a
+        // snow cap, sun, roof, wall, door, a pane, chimney, garden path, both sides of the garden,
+        // a picket, small tree's trunk and boughs, tall tree, well roof, well wall, pond, bucket,
+        // the well's opening inside its rim
         {1,
          2,
-         {{250, 35},  {300, 120}, {220, 50},  {80, 64},   {220, 130}, {170, 240}, {220, 230},
-          {178, 186}, {256, 115}, {220, 280}, {50, 280},  {470, 280}, {25, 240},  {80, 208},
-          {80, 190},  {462, 200}, {385, 190}, {385, 255}, {385, 275}, {385, 226}},
+         {{250, 35},  {20, 130},  {66, 150},  {165, 120}, {290, 90},  {300, 120}, {220, 50},
+          {80, 64},   {220, 130}, {170, 240}, {220, 230}, {178, 186}, {256, 115}, {220, 280},
+          {50, 280},  {470, 280}, {25, 240},  {80, 208},  {80, 190},  {462, 200}, {385, 190},
+          {385, 255}, {385, 275}, {385, 226}, {370, 238}},
          {}},
         // sky, sun, flag, keep, both towers, wall, both gate doors, left peak's snow and slope,
         // far snow cap, far mountain, last mountain, ground by the road, road, ground beyond,
@@ -117,13 +119,14 @@ const std::vector<PictureCase>& pictures() {
           {30, 245},
           {280, 252}},
          {{24, 152, 111, 167}}},
-        // outside, head, collar ring, collar below the chin, brim, hat band, hat top, pompom,
-        // an eye, its pupil, nose, mouth, a balloon
+        // outside, head, two pleats of the ruffle, collar below the chin, brim, hat band, hat top,
+        // pompom, an eye, its pupil, nose, mouth, a balloon, two juggling balls
         {5,
          0,
          {{50, 50},
           {210, 200},
-          {150, 235},
+          {144, 235},
+          {252, 255},
           {250, 245},
           {250, 145},
           {250, 125},
@@ -132,28 +135,37 @@ const std::vector<PictureCase>& pictures() {
           {232, 160},
           {234, 171},
           {256, 190},
-          {258, 213},
-          {370, 140}},
+          {258, 222},
+          {370, 140},
+          {52, 160},
+          {92, 95}},
          {}},
-        // wall, far gutter, lane, near gutter, floor, ball, a finger hole, a pin's body and
-        // head, the machine's front, its panel, a lamp
+        // wall, far gutter, the board beside it, the lane ahead of the ball, the ball's trail,
+        // the board below it, near gutter, floor, ball, a finger hole, a pin's body and head, the
+        // deck, the wall beside the machine, the box's front, top and side, a lamp
         {6,
          0,
          {{100, 50},
           {100, 93},
+          {100, 112},
           {230, 180},
+          {60, 205},
+          {100, 245},
           {100, 272},
           {100, 290},
           {120, 200},
           {158, 166},
           {380, 115},
           {380, 90},
-          {267, 50},
-          {290, 50},
-          {317, 49}},
+          {300, 150},
+          {270, 50},
+          {300, 70},
+          {400, 35},
+          {491, 50},
+          {333, 57}},
          {}},
-        // sky, Q's ring, Q's counter, Z, Q's tail, fuselage, nose, wing, engine, badge,
-        // tailplane
+        // sky, Q's ring, Q's counter, Z, Q's tail, fuselage, cockpit, wing, engine, badge,
+        // tailplane, the three clouds
         {7,
          0,
          {{450, 50},
@@ -162,11 +174,14 @@ const std::vector<PictureCase>& pictures() {
           {105, 41},
           {68, 85},
           {395, 163},
-          {475, 163},
+          {441, 163},
           {370, 110},
           {381, 123},
           {343, 158},
-          {313, 151}},
+          {313, 151},
+          {420, 85},
+          {70, 170},
+          {436, 280}},
          {{330, 155, 350, 170}, {170, 85, 195, 100}, {100, 228, 125, 244}}},
     };
     return cases;
@@ -232,6 +247,31 @@ TEST(PageOnePictures, EveryShapeIsAClosedRegionOfItsOwnAndOnlyLettersHaveTinyOne
             }
             EXPECT_TRUE(in_letters) << "sliver at " << r.first.x << "," << r.first.y;
         }
+    }
+}
+
+// Two points in one shape a child fills with one click: no line behind the shape may cut it.
+struct OneShape {
+    int number;
+    Point a, b;
+    const char* what;
+};
+
+TEST(PageOnePictures, ShapesInFrontAreDrawnWhole) {
+    const OneShape cases[] = {
+        {1, {385, 250}, {362, 258}, "the well's wall, by its middle and its left foot"},
+        {4, {150, 220}, {150, 241}, "the car's front, above and below the kerb's height"},
+        {4, {415, 220}, {415, 241}, "the car's rear, above and below the kerb's height"},
+        {5, {250, 232}, {300, 200}, "the head, below the grin and beside it"},
+        {6, {230, 150}, {230, 205}, "the lane ahead of the ball, above and below it"},
+    };
+    for (const OneShape& c : cases) {
+        SCOPED_TRACE(testing::Message() << "picture " << c.number << ": " << c.what);
+        Easel e;
+        e.draw(c.number);
+        const RegionMap map = find_regions(e.page(), region_area);
+        ASSERT_NE(e.region_at(map, c.a), 0);
+        EXPECT_EQ(e.region_at(map, c.a), e.region_at(map, c.b));
     }
 }
 
@@ -305,6 +345,16 @@ TEST(PageOneThumbnails, EachCellShowsItsColoursInsideItsPickRectangle) {
         }
         EXPECT_TRUE(in_a_cell) << p.x << "," << p.y;
     }
+}
+
+TEST(PageOneThumbnails, TheClownWearsHisHatAndHoldsBalloons) {
+    Easel e;
+    e.m.set_colours(3);
+    draw_page_one_thumbnails(e.m);
+    // Above the face (radius 18 about (432, 88)): the red hat, and a balloon on either side.
+    EXPECT_EQ(colours_in(e.page(), {420, 58, 444, 74}).count(12), 1u) << "the hat";
+    EXPECT_EQ(colours_in(e.page(), {452, 56, 466, 72}).count(11), 1u) << "the right balloon";
+    EXPECT_EQ(colours_in(e.page(), {397, 58, 411, 74}).count(12), 1u) << "the left balloon";
 }
 
 TEST(PageOneThumbnails, ThePineTreeAndTheMonogramAreWhereTheyAreDescribed) {
