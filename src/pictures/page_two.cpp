@@ -1306,23 +1306,25 @@ void draw_locomotive(Machine& m) {
     m.draw_line({273, 184}, {316, 184}, 7);
 }
 
-// Six hearts and six ovals, alternating along three staggered rows.
+// Six hearts and six ovals, alternating along three staggered rows. Each shape overlaps the ones
+// beside, above and below it, so the background between every four shapes is a cell of its own
+// and each overlap a small lens, a lattice to colour inside the border.
 void draw_hearts_and_ovals(Machine& m) {
     // the top row
-    draw_heart(m, {56, 62});
-    m.draw_ellipse({196, 74}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {297, 62});
-    m.draw_ellipse({437, 74}, 42, {.colour = 7, .aspect = 0.6});
+    draw_heart(m, {81, 86});
+    m.draw_ellipse({204, 99}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {289, 86});
+    m.draw_ellipse({412, 99}, 68, {.colour = 7, .aspect = 0.59});
     // the middle row
-    m.draw_ellipse({75, 163}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {177, 151});
-    m.draw_ellipse({316, 163}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {418, 151});
+    m.draw_ellipse({100, 163}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {185, 150});
+    m.draw_ellipse({308, 163}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {393, 150});
     // the bottom row
-    draw_heart(m, {56, 241});
-    m.draw_ellipse({196, 253}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {297, 241});
-    m.draw_ellipse({437, 253}, 42, {.colour = 7, .aspect = 0.6});
+    draw_heart(m, {81, 214});
+    m.draw_ellipse({204, 227}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {289, 214});
+    m.draw_ellipse({412, 227}, 68, {.colour = 7, .aspect = 0.59});
 }
 
 // Concentric arcs about the four corners: the rings of each corner end on the frame or on the

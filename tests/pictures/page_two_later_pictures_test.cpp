@@ -78,7 +78,7 @@ TEST(PageTwoLatePictures, EveryRegionIsClosedAndNoneIsASliver) {
         {11, 47, 30},   // eleven parts to each penguin, the sky, the snow and the sun
         {12, 31, 30},   // wings, borders, spots, stripes, the face and the antennae's knobs
         {13, 39, 0},    // the locomotive as described, rivets of one pixel and all
-        {14, 13, 3000}, // twelve shapes on one background
+        {14, 40, 40},   // twelve shapes, seventeen lenses where they overlap, six cells, border
         {15, 22, 1900}, // four discs, twenty rings and bands, the diamond
     };
     for (const Case& c : cases) {
@@ -150,6 +150,28 @@ TEST(PageTwoLatePictures, TheBalloonsSunHasEightPointedRaysOfItsOwnAndTheCloudsC
         const int puffs = region_at(cloud);
         EXPECT_TRUE(puffs != 0 && puffs != sky) << "the cloud at " << cloud.x << "," << cloud.y;
         EXPECT_GT(map.regions[static_cast<std::size_t>(puffs - 1)].pixels, 2500);
+    }
+}
+
+TEST(PageTwoLatePictures, TheHeartsAndOvalsCutTheBackgroundIntoCells) {
+    Screen s;
+    s.draw(14);
+    const RegionMap map = find_regions(s.page(), region_area);
+    const auto region_at = [&](Point p) {
+        return map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
+    };
+    // The middle of every four shapes: the background there is closed off from the border and
+    // from every other such cell.
+    std::set<int> seen{region_at({20, 35})};
+    for (const Point cell : {Point{152, 131}, Point{256, 131}, Point{360, 131}, Point{152, 195},
+                             Point{256, 195}, Point{360, 195}}) {
+        SCOPED_TRACE(testing::Message() << "the cell at " << cell.x << "," << cell.y);
+        const int label = region_at(cell);
+        ASSERT_NE(label, 0);
+        EXPECT_TRUE(seen.insert(label).second) << "joins the border or another cell";
+        const int pixels = map.regions[static_cast<std::size_t>(label - 1)].pixels;
+        EXPECT_GT(pixels, 150);
+        EXPECT_LT(pixels, 1500);
     }
 }
 
