@@ -1123,7 +1123,8 @@ void draw_shapes_and_vehicles(Machine& m) {
 }
 
 // Two hot-air balloons in the sky, the first carrying its basket, the second held by ropes that
-// run down to the ground, and a smiling sun with a ring of rays.
+// run down to the ground, two clouds, and a smiling sun with pointed rays. The rays are one path
+// string, an operation more than the listed make-up: arcs drew round rays that read as petals.
 void draw_balloons(Machine& m) {
     // the first balloon: its envelope, split into panels by two pairs of curved seams
     m.draw_ellipse({160, 118}, 90, {.colour = 7});
@@ -1158,27 +1159,30 @@ void draw_balloons(Machine& m) {
     m.draw_line({366, 255}, {360, 298}, 7);
     m.draw_line({374, 255}, {380, 298}, 7);
     m.draw_line({382, 252}, {404, 298}, 7);
+    // two clouds of six puffs each, each puff ending past its neighbours
+    m.draw_ellipse({345, 72}, 20, {.colour = 7, .start = 4.65, .end = 1.12});
+    m.draw_ellipse(m.from_pen(-12, -16), 22, {.colour = 7, .start = 6.05, .end = 2.18});
+    m.draw_ellipse(m.from_pen(-30, -2), 24, {.colour = 7, .start = 0.65, .end = 3.02});
+    m.draw_ellipse(m.from_pen(-24, 12), 20, {.colour = 7, .start = 1.50, .end = 4.56});
+    m.draw_ellipse(m.from_pen(14, 14), 18, {.colour = 7, .start = 3.15, .end = 5.83});
+    m.draw_ellipse(m.from_pen(34, 0), 20, {.colour = 7, .start = 3.52, .end = 5.85});
+    m.draw_ellipse({100, 266}, 18, {.colour = 7, .start = 4.59, .end = 1.29});
+    m.draw_ellipse(m.from_pen(-14, -14), 20, {.colour = 7, .start = 6.12, .end = 2.22});
+    m.draw_ellipse(m.from_pen(-28, -2), 22, {.colour = 7, .start = 0.66, .end = 3.13});
+    m.draw_ellipse(m.from_pen(-22, 12), 18, {.colour = 7, .start = 1.52, .end = 4.77});
+    m.draw_ellipse(m.from_pen(16, 12), 16, {.colour = 7, .start = 3.18, .end = 5.82});
+    m.draw_ellipse(m.from_pen(30, 0), 18, {.colour = 7, .start = 3.56, .end = 5.94});
     // the sun: its face, eyes, cheeks and smile
-    m.draw_ellipse({420, 78}, 35, {.colour = 7});
+    m.draw_ellipse({430, 82}, 42, {.colour = 7});
     m.draw_ellipse(m.from_pen(-10, -8), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(20, 0), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(-35, 17), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(50, 0), 5, {.colour = 7});
     m.draw_ellipse(m.from_pen(-25, -7), 18, {.colour = 7, .start = 3.6, .end = 5.8});
-    // its rays, a ring of twelve round ones standing on the face, anticlockwise from the upper
-    // right
-    m.draw_ellipse(m.from_pen(31, -15), 10, {.colour = 7, .start = 5.01, .end = 2.25});
-    m.draw_ellipse(m.from_pen(-13, -9), 10, {.colour = 7, .start = 5.6, .end = 2.68});
-    m.draw_ellipse(m.from_pen(-17, -4), 10, {.colour = 7, .start = 6.1, .end = 3.26});
-    m.draw_ellipse(m.from_pen(-18, 3), 10, {.colour = 7, .start = 0.35, .end = 3.84});
-    m.draw_ellipse(m.from_pen(-13, 10), 10, {.colour = 7, .start = 0.96, .end = 4.31});
-    m.draw_ellipse(m.from_pen(-5, 13), 10, {.colour = 7, .start = 1.44, .end = 4.84});
-    m.draw_ellipse(m.from_pen(4, 13), 10, {.colour = 7, .start = 1.87, .end = 5.4});
-    m.draw_ellipse(m.from_pen(13, 9), 10, {.colour = 7, .start = 2.46, .end = 5.82});
-    m.draw_ellipse(m.from_pen(17, 4), 10, {.colour = 7, .start = 2.96, .end = 0.12});
-    m.draw_ellipse(m.from_pen(18, -3), 10, {.colour = 7, .start = 3.49, .end = 0.7});
-    m.draw_ellipse(m.from_pen(13, -10), 10, {.colour = 7, .start = 4.1, .end = 1.17});
-    m.draw_ellipse(m.from_pen(5, -13), 10, {.colour = 7, .start = 4.58, .end = 1.7});
+    // its eight pointed rays, clockwise from the upper right, each side starting inside the face
+    // so that it closes on it
+    m.draw_path("c7be4bu28e14d17bf6br6r20g11bd20f11l20bg6bl6d17h14bl8g14u17bh6bl6l20e11bu20h11r20be"
+                "6br6u17f14");
 }
 
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
@@ -1302,23 +1306,25 @@ void draw_locomotive(Machine& m) {
     m.draw_line({273, 184}, {316, 184}, 7);
 }
 
-// Six hearts and six ovals, alternating along three staggered rows.
+// Six hearts and six ovals, alternating along three staggered rows. Each shape overlaps the ones
+// beside, above and below it, so the background between every four shapes is a cell of its own
+// and each overlap a small lens, a lattice to colour inside the border.
 void draw_hearts_and_ovals(Machine& m) {
     // the top row
-    draw_heart(m, {56, 62});
-    m.draw_ellipse({196, 74}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {297, 62});
-    m.draw_ellipse({437, 74}, 42, {.colour = 7, .aspect = 0.6});
+    draw_heart(m, {81, 86});
+    m.draw_ellipse({204, 99}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {289, 86});
+    m.draw_ellipse({412, 99}, 68, {.colour = 7, .aspect = 0.59});
     // the middle row
-    m.draw_ellipse({75, 163}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {177, 151});
-    m.draw_ellipse({316, 163}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {418, 151});
+    m.draw_ellipse({100, 163}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {185, 150});
+    m.draw_ellipse({308, 163}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {393, 150});
     // the bottom row
-    draw_heart(m, {56, 241});
-    m.draw_ellipse({196, 253}, 42, {.colour = 7, .aspect = 0.6});
-    draw_heart(m, {297, 241});
-    m.draw_ellipse({437, 253}, 42, {.colour = 7, .aspect = 0.6});
+    draw_heart(m, {81, 214});
+    m.draw_ellipse({204, 227}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {289, 214});
+    m.draw_ellipse({412, 227}, 68, {.colour = 7, .aspect = 0.59});
 }
 
 // Concentric arcs about the four corners: the rings of each corner end on the frame or on the

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <vector>
@@ -72,11 +73,12 @@ TEST(PageTwoLatePictures, EveryRegionIsClosedAndNoneIsASliver) {
     };
     const Case cases[] = {
         {9, 28, 40},    // eleven shapes, the vehicles' windows, wheels, sails and fin
-        {10, 38, 30},   // gores, skirts, rings, basket, the gaps between ropes, the sun's rays
+        {10, 36, 30},   // gores, skirts, rings, basket, the gaps between ropes, the sun's rays,
+                        // two clouds
         {11, 47, 30},   // eleven parts to each penguin, the sky, the snow and the sun
         {12, 31, 30},   // wings, borders, spots, stripes, the face and the antennae's knobs
         {13, 39, 0},    // the locomotive as described, rivets of one pixel and all
-        {14, 13, 3000}, // twelve shapes on one background
+        {14, 40, 40},   // twelve shapes, seventeen lenses where they overlap, six cells, border
         {15, 22, 1900}, // four discs, twenty rings and bands, the diamond
     };
     for (const Case& c : cases) {
@@ -111,6 +113,66 @@ TEST(PageTwoLatePictures, AFillInTheDrivingWheelColoursOnlyTheRingAroundTheHub) 
     const double ring_area = 3.14159 * (65 * 65 - 20 * 20) * default_aspect;
     EXPECT_GT(static_cast<double>(filled.size()), 0.9 * ring_area) << "the whole ring is filled";
     EXPECT_EQ(pixel_of(s.page(), 233, 226), 0) << "the hub";
+}
+
+TEST(PageTwoLatePictures, TheBalloonsSunHasEightPointedRaysOfItsOwnAndTheCloudsClose) {
+    Screen s;
+    s.draw(10);
+    const RegionMap map = find_regions(s.page(), region_area);
+    const auto region_at = [&](Point p) {
+        return map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
+    };
+    const int sky = region_at({300, 200});
+    const int face = region_at({430, 100});
+    // A point inside each ray, clockwise from the upper right, and each ray's tip.
+    const Point rays[] = {{444, 46},  {472, 64},  {472, 100}, {444, 118},
+                          {416, 118}, {388, 100}, {388, 64},  {416, 46}};
+    const Point tips[] = {{448, 38},  {480, 61},  {480, 103}, {448, 126},
+                          {412, 126}, {380, 103}, {380, 61},  {412, 38}};
+    std::set<int> seen{sky, face};
+    for (std::size_t i = 0; i < std::size(rays); ++i) {
+        SCOPED_TRACE(testing::Message() << "ray " << i);
+        const int ray = region_at(rays[i]);
+        ASSERT_NE(ray, 0);
+        EXPECT_TRUE(seen.insert(ray).second) << "the sky, the face or another ray";
+        EXPECT_GE(map.regions[static_cast<std::size_t>(ray - 1)].pixels, 40);
+        EXPECT_EQ(pixel_of(s.page(), tips[i].x, tips[i].y), 7) << "the tip";
+        // Pointed: beside the tip, toward the face, the ray is no more than a pixel or two wide.
+        int near_tip = 0;
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                near_tip += region_at({tips[i].x + dx, tips[i].y + dy}) == ray;
+            }
+        }
+        EXPECT_LE(near_tip, 6);
+    }
+    for (const Point cloud : {Point{315, 68}, Point{72, 262}}) {
+        const int puffs = region_at(cloud);
+        EXPECT_TRUE(puffs != 0 && puffs != sky) << "the cloud at " << cloud.x << "," << cloud.y;
+        EXPECT_GT(map.regions[static_cast<std::size_t>(puffs - 1)].pixels, 2500);
+    }
+}
+
+TEST(PageTwoLatePictures, TheHeartsAndOvalsCutTheBackgroundIntoCells) {
+    Screen s;
+    s.draw(14);
+    const RegionMap map = find_regions(s.page(), region_area);
+    const auto region_at = [&](Point p) {
+        return map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
+    };
+    // The middle of every four shapes: the background there is closed off from the border and
+    // from every other such cell.
+    std::set<int> seen{region_at({20, 35})};
+    for (const Point cell : {Point{152, 131}, Point{256, 131}, Point{360, 131}, Point{152, 195},
+                             Point{256, 195}, Point{360, 195}}) {
+        SCOPED_TRACE(testing::Message() << "the cell at " << cell.x << "," << cell.y);
+        const int label = region_at(cell);
+        ASSERT_NE(label, 0);
+        EXPECT_TRUE(seen.insert(label).second) << "joins the border or another cell";
+        const int pixels = map.regions[static_cast<std::size_t>(label - 1)].pixels;
+        EXPECT_GT(pixels, 150);
+        EXPECT_LT(pixels, 1500);
+    }
 }
 
 TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApart) {
