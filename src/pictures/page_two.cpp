@@ -1267,10 +1267,20 @@ void draw_locomotive(Machine& m) {
     m.draw_ellipse({40, 204}, 22, {.colour = 7, .start = 4.55, .end = 1.7});
     m.draw_path("c7bl4u16d32 bu27 br20 r128");
     m.draw_ellipse({47, 204}, 20, {.colour = 7, .start = 2.3, .end = 4, .aspect = 1.05});
+    // the bulge stops a pixel short of the upright edge at both ends
+    m.plot_point(35, 189, 7);
+    m.plot_point(35, 219, 7);
     // the front wheel and its hub, and the rod between the wheels
     m.draw_ellipse({96, 234}, 46, {.colour = 7});
     m.draw_ellipse({96, 234}, 10, {.colour = 7});
     m.draw_line({136, 217}, {169, 217}, 7);
+    // the wheel runs beside the front piece's curve one step apart, leaving a staircase of
+    // single-pixel holes between them
+    m.plot_point(60, 212, 7);
+    m.plot_point(59, 213, 7);
+    m.plot_point(58, 214, 7);
+    m.plot_point(57, 215, 7);
+    m.plot_point(56, 216, 7);
     // the funnel, wide at the top, with two bands across it
     m.draw_line({130, 149}, {148, 47}, 7);
     m.draw_line({148, 47}, {71, 47}, 7);
@@ -1290,6 +1300,14 @@ void draw_locomotive(Machine& m) {
     m.draw_ellipse({146, 184}, 1, {.colour = 7});
     m.draw_ellipse({166, 184}, 1, {.colour = 7});
     m.draw_ellipse({186, 184}, 1, {.colour = 7});
+    // each rivet's one-pixel middle closed, so the rivets are solid studs
+    m.plot_point(66, 184, 7);
+    m.plot_point(86, 184, 7);
+    m.plot_point(106, 184, 7);
+    m.plot_point(126, 184, 7);
+    m.plot_point(146, 184, 7);
+    m.plot_point(166, 184, 7);
+    m.plot_point(186, 184, 7);
     // the carriage's wheels and hubs
     m.draw_ellipse({356, 249}, 40, {.colour = 7});
     m.draw_ellipse({356, 249}, 10, {.colour = 7});

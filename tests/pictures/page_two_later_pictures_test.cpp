@@ -75,7 +75,7 @@ TEST(PageTwoLatePictures, EveryRegionIsClosedAndNoneIsASliver) {
         {10, 38, 30},   // gores, skirts, rings, basket, the gaps between ropes, the sun's rays
         {11, 47, 30},   // eleven parts to each penguin, the sky, the snow and the sun
         {12, 31, 30},   // wings, borders, spots, stripes, the face and the antennae's knobs
-        {13, 39, 0},    // the locomotive as described, rivets of one pixel and all
+        {13, 28, 140},  // the locomotive, its front bulge closed, its rivets solid studs
         {14, 13, 3000}, // twelve shapes on one background
         {15, 22, 1900}, // four discs, twenty rings and bands, the diamond
     };
@@ -111,6 +111,19 @@ TEST(PageTwoLatePictures, AFillInTheDrivingWheelColoursOnlyTheRingAroundTheHub) 
     const double ring_area = 3.14159 * (65 * 65 - 20 * 20) * default_aspect;
     EXPECT_GT(static_cast<double>(filled.size()), 0.9 * ring_area) << "the whole ring is filled";
     EXPECT_EQ(pixel_of(s.page(), 233, 226), 0) << "the hub";
+}
+
+TEST(PageTwoLatePictures, AFillInTheLocomotivesFrontBulgeStaysInsideIt) {
+    Screen s;
+    s.draw(13);
+    s.keep();
+    s.m.flood_fill_tile(31, 204, solid_tile(4), 7);
+    // The bulge lies between the upright edge at x 36 and the arc about (47, 204).
+    for (const Point p : s.changed()) {
+        ASSERT_TRUE(p.x >= 26 && p.x <= 35 && p.y >= 187 && p.y <= 221)
+            << "at " << p.x << "," << p.y;
+    }
+    EXPECT_GT(s.changed().size(), 100u);
 }
 
 TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApart) {
