@@ -951,10 +951,11 @@ void draw_traffic(Machine& m) {
 // One penguin facing right, from the centre of its body: a scarf round its neck, a white face
 // and belly, a flipper at its back, a tuft on its head, and the marks of the snow under its feet.
 void draw_penguin(Machine& m, Point body) {
-    // 3 lines, 1 circle, 15 arcs, 3 path strings
-    // the body, its top hidden behind the head; the head over the top, then the scarf's top edge
-    // round the bottom of the head
-    m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 0.898, .aspect = 1.14});
+    // 3 lines, 1 circle, 14 arcs, 3 path strings
+    // the body in two arcs that stop on the feet, its top hidden behind the head; the head over
+    // the top, then the scarf's top edge round the bottom of the head
+    m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 4.22, .aspect = 1.14});
+    m.draw_ellipse(m.from_pen(0, 0), 50, {.colour = 7, .start = 5.2, .end = 0.898, .aspect = 1.14});
     m.draw_ellipse(m.from_pen(6, -52), 28, {.colour = 7, .start = 5.92, .end = 3.5});
     m.draw_ellipse(m.from_pen(0, 0), 28, {.colour = 7, .start = 3.5, .end = 5.92});
     // the scarf's lower edge, and its end hanging over the chest
@@ -972,22 +973,20 @@ void draw_penguin(Machine& m, Point body) {
     m.draw_ellipse(m.from_pen(31, 23), 7, {.colour = 7, .start = 2.9, .end = 3.5});
     m.draw_path("c7l7bu6br6r12");
     m.draw_ellipse(m.from_pen(-11, 0), 11, {.colour = 7, .start = 4.712, .aspect = 0.5455});
-    // the white belly, and the flipper at the back
+    // the white belly down to the body's foot, and the flipper at the back
     m.draw_ellipse(m.from_pen(-16, 59), 52,
                    {.colour = 7, .start = 2.545, .end = 4.221, .aspect = 1.7});
-    // three feather marks on the belly
-    m.draw_ellipse(m.from_pen(-14, 14), 4, {.colour = 7, .start = 3.5, .end = 5.9});
-    m.draw_ellipse(m.from_pen(18, 0), 4, {.colour = 7, .start = 3.5, .end = 5.9});
-    m.draw_ellipse(m.from_pen(-9, 14), 4, {.colour = 7, .start = 3.5, .end = 5.9});
-    m.draw_ellipse(m.from_pen(-46, -28), 38,
+    m.draw_ellipse(m.from_pen(-51, 0), 38,
                    {.colour = 7, .start = 5.1, .end = 1.524, .aspect = 2.6});
-    // the feet, front and back, below the body
-    m.draw_ellipse(m.from_pen(51, 44), 16,
-                   {.colour = 7, .start = 3.463, .end = 1.227, .aspect = 0.375});
-    m.draw_ellipse(m.from_pen(-33, 1), 16,
-                   {.colour = 7, .start = 1.998, .end = 6.117, .aspect = 0.375});
-    // a little drift of snow, centred where the marks in the snow under the feet begin
-    m.draw_ellipse(m.from_pen(11, 15), 6, {.colour = 7, .start = 0.1, .end = 3.04, .aspect = 0.5});
+    // the feet, front and back, drawn whole but for the bottom row, which the ground line draws
+    m.draw_ellipse(m.from_pen(58, 46), 16,
+                   {.colour = 7, .start = 4.81, .end = 4.61, .aspect = 0.375});
+    m.draw_ellipse(m.from_pen(-50, 0), 16,
+                   {.colour = 7, .start = 4.81, .end = 4.61, .aspect = 0.375});
+    // the shadow on the snow, below the ground line; from its centre the strokes draw the body's
+    // foot between the feet, a piece of the ground line again and the shadow's lowest row
+    m.draw_ellipse(m.from_pen(17, 6), 40,
+                   {.colour = 7, .start = 3.15, .end = 6.27, .aspect = 0.15});
     m.draw_path("c7l7bu6br6r18bd12bl16r4");
 }
 
@@ -1184,12 +1183,14 @@ void draw_balloons(Machine& m) {
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
 // oval sun in the sky.
 void draw_penguins(Machine& m) {
-    // 17 lines, 5 circles, 60 arcs, 12 path strings
+    // 18 lines, 5 circles, 56 arcs, 12 path strings
     // the penguins, from the right
     draw_penguin(m, {416, 186});
     draw_penguin(m, {316, 186});
     draw_penguin(m, {216, 186});
     draw_penguin(m, {116, 186});
+    // the snow's edge under the feet, from side to side
+    m.draw_line({14, 242}, {498, 242}, 7);
     // the mountain ridge from side to side
     m.draw_line({14, 104}, {86, 52}, 7);
     m.draw_line({86, 52}, {168, 102}, 7);

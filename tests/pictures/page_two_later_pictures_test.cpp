@@ -73,7 +73,7 @@ TEST(PageTwoLatePictures, EveryRegionIsClosedAndNoneIsASliver) {
     const Case cases[] = {
         {9, 28, 40},    // eleven shapes, the vehicles' windows, wheels, sails and fin
         {10, 38, 30},   // gores, skirts, rings, basket, the gaps between ropes, the sun's rays
-        {11, 47, 30},   // eleven parts to each penguin, the sky, the snow and the sun
+        {11, 56, 30},   // thirteen parts to each penguin, sky, mountains, snow and the sun
         {12, 31, 30},   // wings, borders, spots, stripes, the face and the antennae's knobs
         {13, 28, 140},  // the locomotive, its front bulge closed, its rivets solid studs
         {14, 13, 3000}, // twelve shapes on one background
@@ -142,6 +142,26 @@ TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApar
         }
     }
     EXPECT_GT(lit, 3 * 500);
+}
+
+TEST(PageTwoLatePictures, ThePenguinsStandOnSnowThatIsNotTheMountains) {
+    Screen s;
+    s.draw(11);
+    s.keep();
+    s.m.flood_fill_tile(250, 280, solid_tile(15), 7);
+    for (const Point p : s.changed()) {
+        ASSERT_GT(p.y, 242) << "the snow ran up at " << p.x << "," << p.y;
+    }
+    s.keep();
+    s.m.flood_fill_tile(20, 200, solid_tile(1), 7);
+    const std::vector<Point> mountains = s.changed();
+    EXPECT_GT(mountains.size(), 20000u);
+    for (const Point p : mountains) {
+        ASSERT_LT(p.y, 242) << "the mountains ran into the snow at " << p.x << "," << p.y;
+    }
+    for (const int x : {116, 216, 316, 416}) {
+        EXPECT_EQ(s.at({x + 20, 200}), 0) << "the mountains ran into the penguin at " << x;
+    }
 }
 
 // The pick rectangles of cells 9 to 15 (row 2, columns 4 and 5; row 3, columns 1 to 5).
