@@ -627,17 +627,18 @@ void draw_grinning_figure(Machine& m) {
     // fingers and thumbs
     m.draw_line({136, 254}, {133, 259}, 7);
     m.draw_line({139, 254}, {139, 260}, 7);
-    m.draw_line({141, 254}, {144, 259}, 7);
-    m.draw_line({371, 254}, {368, 259}, 7);
+    m.draw_line({142, 254}, {144, 259}, 7);
+    m.draw_line({370, 254}, {368, 259}, 7);
     m.draw_line({373, 254}, {373, 260}, 7);
-    m.draw_line({375, 254}, {379, 259}, 7);
+    m.draw_line({376, 254}, {379, 259}, 7);
     m.draw_ellipse({127, 244}, 6, {.colour = 7, .start = 0.9, .end = 4.4});
     m.draw_ellipse({385, 244}, 6, {.colour = 7, .start = 5, .end = 2.3});
     m.plot_point(362, 256, 7);
-    // the legs and the big shoes
+    // the legs and the big shoes; the inner lines run down to the shoes, so that each leg and the
+    // gap between them are regions of their own
     m.draw_line({238, 255}, {238, 271}, 7);
-    m.draw_line({248, 258}, {248, 271}, 7);
-    m.draw_line({264, 258}, {264, 271}, 7);
+    m.draw_line({248, 258}, {248, 275}, 7);
+    m.draw_line({264, 258}, {264, 275}, 7);
     m.draw_line({274, 255}, {274, 271}, 7);
     m.draw_ellipse({212, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});
     m.draw_ellipse({300, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});

@@ -103,9 +103,10 @@ const std::vector<PictureCase>& pictures() {
           {235, 230},
           {455, 235}}},
         // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
-        // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole
+        // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole, both
+        // legs and the gap between them
         {6,
-         78,
+         80,
          30,
          {{30, 40},
           {256, 80},
@@ -122,7 +123,10 @@ const std::vector<PictureCase>& pictures() {
           {420, 80},
           {400, 115},
           {90, 190},
-          {450, 278}}},
+          {450, 278},
+          {243, 266},
+          {269, 266},
+          {256, 270}}},
         // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail
         {7,
          41,
