@@ -350,11 +350,13 @@ void draw_rabbit(Machine& m) {
     m.plot_point(189, 199, 7);
 }
 
-// A lake landscape: mountains and the rising sun, a river, a jetty, a tree and a log cabin.
-// Five points in the foreground colour only place the pen: the first stroke of the path after each
-// covers it in colour 7.
+// A lake landscape: mountains and the rising sun, a lake with a river running to the front, a
+// jetty, a sailing boat, a tree and a log cabin. Five points in the foreground colour only place
+// the pen: the first stroke of the path after each covers it in colour 7.
 void draw_lake(Machine& m) {
-    // the mountains from the left side, the sun rising behind them, its rays, and the horizon
+    // 13 lines, 17 circles, 9 arcs, 22 path strings, 5 points placing the pen, 6 plug points
+    // the mountains from the left side, the sun rising behind them, its rays, and the horizon up
+    // to the cabin's roof
     m.plot_point(14, 140);
     m.draw_path("c7e30f20e40f30e25f45e20f56br40e40f20e50f30e20f18");
     m.draw_ellipse({300, 176}, 30, {.colour = 7, .start = 0.3, .end = 2.84});
@@ -364,76 +366,82 @@ void draw_lake(Machine& m) {
     m.draw_line({293, 151}, {290, 142}, 7);
     m.draw_line({282, 154}, {276, 146}, 7);
     m.draw_line({273, 159}, {263, 154}, 7);
-    m.draw_line({14, 176}, {498, 176}, 7);
+    m.draw_line({14, 176}, {434, 176}, 7);
     // three birds
-    m.draw_path("c7bl380bu116e3f3e3f3br20bu10e3f3e3f3br24bd14e3f3e3f3");
-    // the river banks, the left one broken by the jetty
-    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.18, .end = 5.56, .aspect = 1});
-    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.59, .end = 6.06, .aspect = 1});
-    m.draw_ellipse({459, 121}, 199, {.colour = 7, .start = 3.41, .end = 4.23, .aspect = 1});
-    // ripples and a boat on the river
-    m.draw_ellipse({250, 240}, 12, {.colour = 7, .start = 0.4, .end = 2.7, .aspect = 0.4});
-    m.draw_ellipse({236, 284}, 16, {.colour = 7, .start = 0.4, .end = 2.7, .aspect = 0.4});
-    m.draw_path("c7bu58r30g5l20h5");
-    // the jetty: its deck, the planks and the posts
+    m.draw_path("c7bl316bu116e3f3e3f3br20bu10e3f3e3f3br24bd14e3f3e3f3");
+    // the near shore of the lake, each side of the river's mouth
+    m.draw_ellipse({126, 132}, 200, {.colour = 7, .start = 4.118, .end = 5.335, .aspect = 0.33});
+    m.draw_ellipse({346, 120}, 150, {.colour = 7, .start = 4.2, .end = 5.205, .aspect = 0.55});
+    // the river's banks from the shore to the front, the left one broken by the jetty
+    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.18, .end = 5.549, .aspect = 1});
+    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.605, .end = 5.98, .aspect = 1});
+    m.draw_ellipse({459, 121}, 199, {.colour = 7, .start = 3.506, .end = 4.23, .aspect = 1});
+    // the jetty: its deck, two planks running on down as posts, the post at its end, and the
+    // water line from the last post back to the bank
     m.plot_point(188, 248);
-    m.draw_path("c7r74d8l74u8");
-    m.draw_line({212, 248}, {212, 256}, 7);
-    m.draw_line({236, 248}, {236, 256}, 7);
-    m.draw_line({224, 256}, {224, 268}, 7);
-    m.draw_line({244, 256}, {244, 268}, 7);
-    m.draw_line({260, 256}, {260, 268}, 7);
+    m.draw_path("c7r74d8l74u8br24d20br24u20br26bd8d12l70");
+    // a sailing boat on the river: the hull, the mast and the two sails
+    m.draw_path("c7bd10br70r64g8l48h8br32u32f32bl32bu32g32");
     // the tree: its trunk, its crown and three apples
-    m.plot_point(66, 268);
-    m.draw_path("c7u34br12d34l12");
-    m.draw_ellipse({72, 212}, 32, {.colour = 7});
-    m.draw_ellipse({44, 224}, 18, {.colour = 7, .start = 1.67, .end = 5.69});
-    m.draw_ellipse({100, 224}, 18, {.colour = 7, .start = 3.74, .end = 1.47});
-    m.draw_ellipse({72, 194}, 22, {.colour = 7, .start = 6.11, .end = 3.32});
-    m.draw_ellipse({58, 206}, 5, {.colour = 7});
-    m.draw_ellipse({88, 216}, 5, {.colour = 7});
-    m.draw_ellipse({76, 196}, 5, {.colour = 7});
-    // the cabin's logs, stepped under the roof, each to the right side
-    m.draw_ellipse({490, 170}, 4, {.colour = 7, .aspect = 3});
+    m.plot_point(66, 292);
+    m.draw_path("c7u28br12d28l12");
+    m.draw_ellipse({72, 246}, 26, {.colour = 7});
+    m.draw_ellipse({50, 256}, 14, {.colour = 7, .start = 1.67, .end = 5.69});
+    m.draw_ellipse({94, 256}, 14, {.colour = 7, .start = 3.74, .end = 1.47});
+    m.draw_ellipse({72, 232}, 18, {.colour = 7, .start = 6.11, .end = 3.32});
+    m.draw_ellipse({60, 240}, 4, {.colour = 7});
+    m.draw_ellipse({84, 250}, 4, {.colour = 7});
+    m.draw_ellipse({75, 233}, 4, {.colour = 7});
+    // the cabin's logs, stepped under the roof, each to the right side; the lower ones break at
+    // the window and the door
+    m.draw_ellipse({490, 170}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R8BL8BD8R8");
-    m.draw_ellipse({448, 180}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({448, 180}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R50BL50BD8R50");
-    m.draw_ellipse({440, 190}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({440, 190}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R58BL58BD8R58");
-    m.draw_ellipse({430, 200}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({430, 200}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R68BL68BD8R68");
-    m.draw_ellipse({420, 210}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({420, 210}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R78BL78BD8R78");
-    m.draw_ellipse({410, 220}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({410, 220}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R88BL88BD8R88");
-    m.draw_ellipse({398, 230}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({398, 230}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 240}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 250}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 260}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 270}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 280}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 290}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    // one point at each step of the roof
+    m.draw_ellipse({398, 240}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R58BR28R14BL100BD8R58BR28R14");
+    m.draw_ellipse({398, 250}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
+    m.draw_ellipse({398, 260}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
+    m.draw_ellipse({398, 270}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    m.draw_ellipse({398, 280}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    m.draw_ellipse({398, 290}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    // one point at each step of the roof, closing the strip under the step's log
+    m.plot_point(490, 175, 7);
+    m.plot_point(448, 185, 7);
     m.plot_point(440, 195, 7);
     m.plot_point(430, 205, 7);
     m.plot_point(420, 215, 7);
     m.plot_point(410, 225, 7);
-    // reeds on both banks of the river
-    m.draw_path("c7bl244bd47u12bd12br5u16bd16br5u10");
-    m.draw_path("c7br158bd10u12bd12br5u16bd16br5u10");
-    // the cabin's window and door
-    m.plot_point(416, 245);
-    m.draw_path("c7r30d20l30u20");
-    m.draw_line({431, 245}, {431, 265}, 7);
-    m.plot_point(456, 297);
-    m.draw_path("c7u42r28d42");
+    // the roof over the steps, its eave, and the chimney
+    m.draw_line({378, 232}, {443, 167}, 7);
+    m.draw_line({443, 167}, {498, 152}, 7);
+    m.draw_line({378, 232}, {394, 231}, 7);
+    m.draw_line({464, 162}, {464, 138}, 7);
+    m.draw_line({464, 138}, {476, 138}, 7);
+    m.draw_line({476, 138}, {476, 158}, 7);
+    // reeds on both banks at the front
+    m.draw_path("c7bl346bd140u12bd12br5u16bd16br5u10");
+    m.draw_path("c7br232u12bd12br5u16bd16br5u10");
+    // the cabin's window with its cross, and the door
+    m.plot_point(456, 235);
+    m.draw_path("c7r28d30l28u30br14d30bu15bl14r28");
+    m.plot_point(418, 297);
+    m.draw_path("c7u52r24d52");
 }
 
 // A farm: the barn with hay in its loft, the cupola and the silo, the smiling sun and rolling

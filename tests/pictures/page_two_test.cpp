@@ -75,19 +75,27 @@ const std::vector<PictureCase>& pictures() {
           {160, 150},
           {64, 76},
           {386, 36}}},
-        // sky, mountains, sun, ground by the tree, river, jetty deck, tree crown, a wall log; the
-        // log ends and the strips between logs are meant to be thin
+        // sky, mountains, sun, lake and river, land by the tree, land by the cabin, jetty deck,
+        // tree crown, a wall log, the roof, the chimney, the door, a window pane, the boat's hull
+        // and sail; the strips between logs are meant to be thin
         {4,
-         77,
+         81,
          0,
          {{250, 40},
           {100, 150},
           {300, 165},
+          {150, 180},
           {60, 280},
-          {260, 280},
+          {350, 250},
           {200, 252},
-          {72, 212},
-          {470, 235}}},
+          {72, 246},
+          {470, 290},
+          {425, 190},
+          {470, 150},
+          {430, 270},
+          {463, 242},
+          {294, 282},
+          {305, 270}}},
         // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the haystack
         {5,
          44,
@@ -231,15 +239,30 @@ TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofLeavesTheStripsBetweenItsLo
     Easel e;
     e.draw(4);
     e.keep();
-    e.m.flood_fill_tile(400, 205, solid_tile(2), 7);
+    e.m.flood_fill_tile(425, 190, solid_tile(2), 7);
     ASSERT_FALSE(e.changed().empty());
-    // The one-pixel strips under the 58-, 68-, 78- and 88-pixel logs, closed at each step by a
-    // point where the log's end is.
-    for (const Point step : {Point{440, 195}, Point{430, 205}, Point{420, 215}, Point{410, 225}}) {
+    // The one-pixel strips under the stepped logs, closed at each step by a point where the
+    // log's end is.
+    for (const Point step : {Point{490, 175}, Point{448, 185}, Point{440, 195}, Point{430, 205},
+                             Point{420, 215}, Point{410, 225}}) {
         EXPECT_EQ(e.at(step), 7);
         for (int x = step.x + 1; x <= 497; ++x) {
             ASSERT_EQ(e.at({x, step.y}), 0) << "strip filled at " << x << "," << step.y;
         }
+    }
+}
+
+TEST(PageTwoPictures, TheLakeAndItsRiverAreOneWaterBetweenTheTwoShores) {
+    Easel e;
+    e.draw(4);
+    e.keep();
+    e.m.flood_fill_tile(150, 180, solid_tile(9), 7);
+    const std::vector<Point> water = e.changed();
+    EXPECT_NE(e.at({230, 290}), 0) << "the river's front is the lake's water";
+    EXPECT_EQ(e.at({60, 280}), 0) << "the land by the tree";
+    EXPECT_EQ(e.at({350, 250}), 0) << "the land by the cabin";
+    for (const Point p : water) {
+        ASSERT_GT(p.y, 176) << "the water ran above the horizon at " << p.x << "," << p.y;
     }
 }
 
