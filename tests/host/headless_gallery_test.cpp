@@ -1,4 +1,7 @@
+#include "host/headless/easel.h"
 #include "host/headless/gallery.h"
+#include "host/page_rows.h"
+#include "pictures/pictures.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,20 +15,6 @@
 
 namespace pip {
 namespace {
-
-// A page with colour-7 shapes drawn from rows of text: '7' outline, anything else colour 1.
-std::unique_ptr<Page> page_of(std::initializer_list<const char*> rows, int x0, int y0) {
-    auto page = std::make_unique<Page>();
-    page->fill(1);
-    int y = y0;
-    for (const char* row : rows) {
-        for (int x = 0; row[x] != '\0'; ++x) {
-            (*page)[static_cast<std::size_t>(y * page_width + x0 + x)] = row[x] == '7' ? 7 : 1;
-        }
-        ++y;
-    }
-    return page;
-}
 
 TEST(Gallery, RegionsAreFourConnectedAndALeakJoinsThem) {
     // A closed box, a box with a gap in its right side, and a box whose corner is only
@@ -95,6 +84,28 @@ TEST(Gallery, FourThreeScalingRepeatsPixelsNearestFirst) {
     EXPECT_EQ(at(1279, 959), static_cast<std::uint32_t>(349 << 12 | 639));
 }
 
+TEST(Gallery, APictureShowsItsOwnPageOnThePageButton) {
+    // The page button, x 436-503, y 310-338, as each chooser page labels it.
+    const auto button = [](const Display& display) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = 310; y <= 338; ++y) {
+            for (int x = 436; x <= 503; ++x) {
+                pixels.push_back(display.pages[0][static_cast<std::size_t>(y * page_width + x)]);
+            }
+        }
+        return pixels;
+    };
+    const auto before = std::make_unique<Page>();
+    for (const int page : {1, 2}) {
+        Easel chooser;
+        draw_chooser_page(chooser.machine(), static_cast<std::int16_t>(page));
+        Easel picture;
+        draw_gallery_picture(picture, page, 3, *before);
+        EXPECT_EQ(button(picture.machine().display()), button(chooser.machine().display()))
+            << "page " << page;
+    }
+}
+
 TEST(Gallery, WritesEveryPictureBothChoosersAndAnIndex) {
     const auto dir =
         std::filesystem::temp_directory_path() / ("pippaloo-gallery-" + std::to_string(getpid()));
@@ -130,6 +141,9 @@ TEST(Gallery, WritesEveryPictureBothChoosersAndAnIndex) {
     for (std::string line; std::getline(index, line);) {
         EXPECT_EQ(line.rfind(lines < 14 ? "p1-" : "p2-", 0), 0u) << line;
         EXPECT_NE(line.find(" regions "), std::string::npos) << line;
+        EXPECT_NE(line.find(" near misses "), std::string::npos) << line;
+        EXPECT_NE(line.find("; loose ends "), std::string::npos) << line;
+        EXPECT_NE(line.find("; slivers "), std::string::npos) << line;
         ++lines;
     }
     EXPECT_EQ(lines, 29);

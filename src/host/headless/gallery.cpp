@@ -1,6 +1,7 @@
 #include "host/headless/gallery.h"
 
 #include "host/headless/easel.h"
+#include "host/headless/outline_lint.h"
 #include "host/headless/outputs.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
@@ -58,7 +59,28 @@ std::vector<std::uint32_t> region_picture(const Display& display, const RegionMa
     return pixels;
 }
 
-std::string report(const std::string& name, const RegionMap& map,
+std::string point_text(Point p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+// The lint's findings on one line: each kind, its count and a point for each.
+std::string lint_line(const OutlineLint& lint) {
+    std::string line = "near misses " + std::to_string(lint.near_misses.size()) + ":";
+    for (const NearMiss& miss : lint.near_misses) {
+        line += " " + point_text(miss.end);
+    }
+    line += "; loose ends " + std::to_string(lint.loose_ends.size()) + ":";
+    for (const Point end : lint.loose_ends) {
+        line += " " + point_text(end);
+    }
+    line += "; slivers " + std::to_string(lint.slivers.size()) + ":";
+    for (const Sliver& sliver : lint.slivers) {
+        line += " " + point_text(sliver.first);
+    }
+    return line;
+}
+
+std::string report(const std::string& name, const RegionMap& map, const OutlineLint& lint,
                    const std::vector<Point>& strays) {
     std::ostringstream out;
     out << name << "\n";
@@ -70,6 +92,21 @@ std::string report(const std::string& name, const RegionMap& map,
     out << "smallest regions (pixels, a point inside):\n";
     for (const Region& r : smallest) {
         out << "  " << r.pixels << " at " << r.first.x << "," << r.first.y << "\n";
+    }
+    out << "near misses (an outline end, the gap in pixels, the other outline): "
+        << lint.near_misses.size() << "\n";
+    for (const NearMiss& miss : lint.near_misses) {
+        out << "  " << point_text(miss.end) << " gap " << miss.gap << " to "
+            << point_text(miss.other) << "\n";
+    }
+    out << "loose ends (touching nothing): " << lint.loose_ends.size() << "\n";
+    for (const Point end : lint.loose_ends) {
+        out << "  " << point_text(end) << "\n";
+    }
+    out << "slivers (under " << sliver_pixels
+        << " pixels or nowhere 3 thick; pixels, a point inside): " << lint.slivers.size() << "\n";
+    for (const Sliver& sliver : lint.slivers) {
+        out << "  " << sliver.pixels << " at " << point_text(sliver.first) << "\n";
     }
     out << "pixels set outside x " << picture_bounds.x1 << "-" << picture_bounds.x2 << ", y "
         << picture_bounds.y1 << "-" << picture_bounds.y2 << ": " << strays.size() << "\n";
@@ -112,30 +149,23 @@ class GalleryWriter {
 // One picture on a fresh working screen: the four files, and its line of the index.
 bool write_picture(GalleryWriter& writer, int page, int number, std::string& index) {
     Easel easel;
-    Machine& m = easel.machine();
-    easel.program().state.current_page = static_cast<std::int16_t>(page);
-    easel.program().state.picture_number = static_cast<std::int16_t>(number);
-    clear_drawing_area(m);
-    const auto before = std::make_unique<Page>(m.display().pages[0]);
-    if (page == 1) {
-        draw_page_one_picture(m, easel.program().state.picture_number);
-    } else {
-        draw_page_two_picture(m, easel.program().state.picture_number);
-    }
-    const Display& display = m.display();
+    const auto before = std::make_unique<Page>(); // a page is too big for the stack
+    draw_gallery_picture(easel, page, number, *before);
+    const Display& display = easel.machine().display();
     char name[16];
     std::snprintf(name, sizeof name, "p%d-%02d", page, number);
     const RegionMap map = find_regions(display.pages[0], region_area);
     const std::vector<Point> strays = pixels_out_of_bounds(*before, display.pages[0]);
+    const OutlineLint lint = lint_outlines(display.pages[0], region_area, map);
     const std::vector<std::uint32_t> screen = shot_pixels(display);
     index += std::string(name) + " regions " + std::to_string(map.regions.size()) + " outside " +
-             std::to_string(strays.size()) + "\n";
+             std::to_string(strays.size()) + " " + lint_line(lint) + "\n";
     const std::string base(name);
     return writer.png(base + ".png", screen, page_width, page_height) &&
            writer.png(base + "-43.png", scale_to_4_3(screen), wide_width, wide_height) &&
            writer.png(base + "-regions.png", scale_to_4_3(region_picture(display, map)), wide_width,
                       wide_height) &&
-           writer.text(base + ".txt", report(base, map, strays));
+           writer.text(base + ".txt", report(base, map, lint, strays));
 }
 
 bool write_chooser(GalleryWriter& writer, int page) {
@@ -150,6 +180,21 @@ bool write_chooser(GalleryWriter& writer, int page) {
 }
 
 } // namespace
+
+void draw_gallery_picture(Easel& easel, int page, int number, Page& before) {
+    Machine& m = easel.machine();
+    easel.program().state.current_page = static_cast<std::int16_t>(page);
+    easel.program().state.picture_number = static_cast<std::int16_t>(number);
+    // As a child gets there: the chooser page (which labels the page button), then the picture.
+    draw_chooser_page(m, easel.program().state.current_page);
+    clear_drawing_area(m);
+    before = m.display().pages[0];
+    if (page == 1) {
+        draw_page_one_picture(m, easel.program().state.picture_number);
+    } else {
+        draw_page_two_picture(m, easel.program().state.picture_number);
+    }
+}
 
 RegionMap find_regions(const Page& page, const Rect& area) {
     RegionMap map;

@@ -13,6 +13,8 @@
 
 namespace pip {
 
+class Easel;
+
 // Where regions are counted: inside the drawing area's frame.
 constexpr Rect region_area{15, 29, 497, 297};
 // Where a picture may draw; outside it only the pen-placing points at (0, 0) and (100, 0).
@@ -40,6 +42,10 @@ std::vector<Point> pixels_out_of_bounds(const Page& before, const Page& after);
 
 // 640x350 pixels scaled by nearest neighbour to 1280x960, the 4:3 shape of the monitor.
 std::vector<std::uint32_t> scale_to_4_3(std::span<const std::uint32_t> pixels);
+
+// Picture number of page (1 or 2) drawn on the easel's working screen as a child finds it after
+// picking it; before gets the screen as it was just before the picture was drawn.
+void draw_gallery_picture(Easel& easel, int page, int number, Page& before);
 
 // Writes the gallery into dir (created if missing); returns the exit status, 0 or 1.
 int write_gallery(const std::string& dir);
