@@ -359,13 +359,13 @@ void draw_lake(Machine& m) {
     // to the cabin's roof
     m.plot_point(14, 140);
     m.draw_path("c7e30f20e40f30e25f45e20f56br40e40f20e50f30e20f18");
-    m.draw_ellipse({300, 176}, 30, {.colour = 7, .start = 0.3, .end = 2.84});
-    m.draw_line({326, 158}, {335, 152}, 7);
-    m.draw_line({315, 153}, {321, 144}, 7);
-    m.draw_line({304, 150}, {306, 141}, 7);
-    m.draw_line({293, 151}, {290, 142}, 7);
-    m.draw_line({282, 154}, {276, 146}, 7);
-    m.draw_line({273, 159}, {263, 154}, 7);
+    m.draw_ellipse({300, 176}, 30, {.colour = 7, .start = 0.36, .end = 2.79});
+    m.draw_line({322, 161}, {335, 152}, 7);
+    m.draw_line({313, 156}, {321, 144}, 7);
+    m.draw_line({303, 154}, {306, 141}, 7);
+    m.draw_line({294, 155}, {290, 142}, 7);
+    m.draw_line({285, 157}, {276, 146}, 7);
+    m.draw_line({277, 162}, {268, 155}, 7);
     m.draw_line({14, 176}, {434, 176}, 7);
     // three birds
     m.draw_path("c7bl316bu116e3f3e3f3br20bu10e3f3e3f3br24bd14e3f3e3f3");
@@ -633,12 +633,12 @@ void draw_grinning_figure(Machine& m) {
     m.draw_ellipse({139, 250}, 14, {.colour = 7});
     m.draw_ellipse({373, 250}, 14, {.colour = 7});
     // fingers and thumbs
-    m.draw_line({136, 254}, {133, 259}, 7);
+    m.draw_line({135, 254}, {133, 259}, 7);
     m.draw_line({139, 254}, {139, 260}, 7);
-    m.draw_line({142, 254}, {144, 259}, 7);
-    m.draw_line({370, 254}, {368, 259}, 7);
+    m.draw_line({143, 254}, {144, 259}, 7);
+    m.draw_line({369, 254}, {368, 259}, 7);
     m.draw_line({373, 254}, {373, 260}, 7);
-    m.draw_line({376, 254}, {379, 259}, 7);
+    m.draw_line({377, 254}, {379, 259}, 7);
     m.draw_ellipse({127, 244}, 6, {.colour = 7, .start = 0.9, .end = 4.4});
     m.draw_ellipse({385, 244}, 6, {.colour = 7, .start = 5, .end = 2.3});
     m.plot_point(362, 256, 7);
