@@ -166,12 +166,20 @@ void draw_cat_on_rock(Machine& m) {
     draw_grass_tuft(m, {212, 296});
 }
 
-// A desktop computer: the monitor on its stand, on top of the system unit.
+// A desktop computer: the monitor on its stand, a smiling face on its screen, on top of the
+// system unit.
 void draw_computer(Machine& m) {
+    // 18 boxes, 3 lines, 5 circles, 3 arcs, 2 path strings, 2 points placing the pen
     // the monitor's casing, the screen's rim and the glass
     m.draw_line({126, 34}, {386, 176}, 7, LineShape::box);
     m.draw_line({144, 46}, {368, 148}, 7, LineShape::box);
     m.draw_line({154, 53}, {358, 141}, 7, LineShape::box);
+    // a smiling face on the screen: the face, its eyes and its open mouth
+    m.draw_ellipse({256, 97}, 34, {.colour = 7});
+    m.draw_ellipse({243, 90}, 5, {.colour = 7});
+    m.draw_ellipse({269, 90}, 5, {.colour = 7});
+    m.draw_line({240, 102}, {272, 102}, 7);
+    m.draw_ellipse({256, 102}, 16, {.colour = 7, .start = 3.15, .end = 6.27});
     // the badge and the two knobs
     m.draw_ellipse({166, 162}, 7, {.colour = 7});
     m.draw_ellipse({322, 176}, 10, {.colour = 7, .start = 0, .end = 3.15});
@@ -183,19 +191,22 @@ void draw_computer(Machine& m) {
     m.draw_line({50, 194}, {462, 268}, 7, LineShape::box);
     m.draw_line({70, 268}, {100, 276}, 7, LineShape::box);
     m.draw_line({412, 268}, {442, 276}, 7, LineShape::box);
-    // the vent panel and its stripes
-    m.draw_line({92, 214}, {308, 258}, 7, LineShape::box);
+    // the vent panel, whose sides close both ends of every stripe, and its stripes
+    m.draw_line({100, 214}, {300, 258}, 7, LineShape::box);
     m.plot_point(100, 220, 7);
     m.draw_path("r200d4l200d4r200d4l200d4r200d4l200d4r200d4l200d4r200u4");
-    // the upper drive bay: its slot and the latch above and below it
+    // the upper drive bay: the latch, its two sides closed where the slot would run, and the
+    // slot beside it
     m.draw_line({316, 200}, {440, 222}, 7, LineShape::box);
-    m.draw_line({318, 208}, {428, 212}, 7, LineShape::box);
     m.plot_point(323, 208, 7);
     m.draw_path("c7u4r30d4bd4d3l30u3");
+    m.draw_line({323, 208}, {323, 212}, 7);
+    m.draw_line({353, 208}, {353, 212}, 7);
+    m.draw_line({360, 208}, {430, 214}, 7, LineShape::box);
     // the lower drive bay, its slot and its eject button
     m.draw_line({316, 230}, {440, 252}, 7, LineShape::box);
-    m.draw_line({318, 236}, {428, 240}, 7, LineShape::box);
-    m.draw_line({408, 244}, {428, 248}, 7, LineShape::box);
+    m.draw_line({322, 234}, {430, 240}, 7, LineShape::box);
+    m.draw_line({410, 244}, {430, 250}, 7, LineShape::box);
     // the power light, the power button in its recess, and the reset buttons
     m.draw_ellipse({71, 210}, 6, {.colour = 7});
     m.draw_line({58, 224}, {84, 246}, 7, LineShape::box);

@@ -49,18 +49,26 @@ const std::vector<PictureCase>& pictures() {
           {56, 284},
           {186, 48},
           {333, 95}}},
-        // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge
+        // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge, the
+        // face on the screen, its mouth and an eye, two vent stripes, the latch and the slot
         {2,
-         26,
+         37,
          50,
          {{30, 40},
           {135, 100},
-          {256, 97},
+          {170, 60},
           {200, 200},
           {200, 216},
           {380, 218},
           {322, 172},
-          {166, 162}}},
+          {166, 162},
+          {256, 80},
+          {256, 108},
+          {243, 90},
+          {200, 222},
+          {200, 226},
+          {338, 210},
+          {395, 211}}},
         // sky, head, an ear, its inside, an eye, a front leaf, a tall leaf, a flower's middle, the
         // sun
         {3,
