@@ -276,19 +276,19 @@ void draw_rabbit(Machine& m) {
     m.draw_line({129, 283}, {112, 212}, 7);
     m.draw_line({386, 282}, {405, 206}, 7);
     // side veins on the two tall leaves
-    m.draw_line({172, 250}, {161, 244}, 7);
+    m.draw_line({172, 250}, {159, 244}, 7);
     m.draw_line({169, 220}, {177, 208}, 7);
     m.draw_line({166, 190}, {155, 184}, 7);
-    m.draw_line({342, 250}, {353, 244}, 7);
+    m.draw_line({342, 250}, {355, 244}, 7);
     m.draw_line({345, 220}, {337, 208}, 7);
     m.draw_line({348, 190}, {359, 184}, 7);
-    // the sun peeping in from the top and its rays
+    // the sun peeping in from the top and its rays, each starting on its edge
     m.draw_ellipse({386, 28}, 24, {.colour = 7, .start = 3.2, .end = 6.2});
-    m.draw_line({363, 40}, {355, 44}, 7);
-    m.draw_line({373, 46}, {368, 53}, 7);
-    m.draw_line({386, 48}, {386, 56}, 7);
-    m.draw_line({399, 46}, {404, 53}, 7);
-    m.draw_line({409, 40}, {417, 44}, 7);
+    m.draw_line({366, 38}, {355, 44}, 7);
+    m.draw_line({374, 44}, {368, 53}, 7);
+    m.draw_line({386, 46}, {386, 56}, 7);
+    m.draw_line({398, 44}, {404, 53}, 7);
+    m.draw_line({406, 38}, {417, 44}, 7);
     // the flower on the left: its middle, its petals, its stalk and its buds
     m.draw_ellipse({64, 76}, 11, {.colour = 7});
     m.draw_ellipse(m.from_pen(22, 0), 12, {.colour = 7, .start = 3.24, .end = 3.05});
@@ -308,7 +308,7 @@ void draw_rabbit(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 2.27});
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 2.5, .end = 2.95});
     m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 1.89, .end = 1.94, .aspect = 3});
-    m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 2.21, .end = 4.58, .aspect = 3});
+    m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 2.21, .end = 4.71, .aspect = 3});
     m.draw_ellipse({43, 146}, 9, {.colour = 7, .start = 0.6, .end = 5.35, .aspect = 1.3});
     m.draw_ellipse({48, 197}, 9, {.colour = 7, .start = 3.94, .end = 2.42, .aspect = 1.3});
     m.draw_ellipse({45, 243}, 9, {.colour = 7, .start = 0.94, .end = 5.83, .aspect = 1.3});
@@ -330,7 +330,7 @@ void draw_rabbit(Machine& m) {
     m.draw_ellipse(m.from_pen(16, -5), 12, {.colour = 7, .start = 4.12, .end = 0.51});
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 2.27});
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 2.5, .end = 2.95});
-    m.draw_ellipse({430, 184}, 113, {.colour = 7, .start = 4.84, .end = 0.89, .aspect = 3});
+    m.draw_ellipse({430, 184}, 113, {.colour = 7, .start = 4.72, .end = 0.89, .aspect = 3});
     m.draw_ellipse({469, 147}, 9, {.colour = 7, .start = 4.15, .end = 2.43, .aspect = 1.3});
     m.draw_ellipse({463, 197}, 9, {.colour = 7, .start = 0.54, .end = 5.64, .aspect = 1.3});
     m.draw_ellipse({466, 243}, 9, {.colour = 7, .start = 3.68, .end = 2.1, .aspect = 1.3});
@@ -345,7 +345,7 @@ void draw_rabbit(Machine& m) {
     m.draw_line({102, 297}, {102, 273}, 7);
     m.draw_line({104, 297}, {108, 276}, 7);
     m.draw_line({106, 297}, {114, 282}, 7);
-    m.draw_line({406, 297}, {398, 282}, 7);
+    m.draw_line({406, 297}, {400, 285}, 7);
     m.draw_line({408, 297}, {404, 276}, 7);
     m.draw_line({410, 297}, {410, 273}, 7);
     m.draw_line({412, 297}, {416, 276}, 7);
