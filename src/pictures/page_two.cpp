@@ -471,9 +471,9 @@ void draw_farm(Machine& m) {
     m.draw_line({36, 49}, {14, 35}, 7);
     m.draw_line({29, 60}, {14, 59}, 7);
     m.draw_line({33, 72}, {14, 80}, 7);
-    m.draw_line({42, 85}, {35, 96}, 7);
+    m.draw_line({44, 83}, {35, 96}, 7);
     m.draw_line({63, 88}, {65, 100}, 7);
-    m.draw_line({83, 80}, {95, 89}, 7);
+    m.draw_line({81, 78}, {95, 89}, 7);
     // the ground from the left side to the right side
     m.draw_line({14, 244}, {498, 244}, 7);
     // the barn: walls, roof and the line under the roof
@@ -497,16 +497,16 @@ void draw_farm(Machine& m) {
     m.draw_ellipse({265, 80}, 5, {.colour = 7, .start = 0, .end = 3.15});
     m.draw_line({265, 56}, {265, 40}, 7);
     m.draw_line({257, 44}, {273, 44}, 7);
-    m.draw_line({273, 44}, {269, 41}, 7);
+    m.draw_line({273, 44}, {270, 40}, 7);
     // the loft door with hay in it
     m.draw_line({248, 112}, {282, 112}, 7);
     m.draw_line({248, 112}, {248, 150}, 7);
     m.draw_line({282, 112}, {282, 150}, 7);
     m.draw_line({246, 150}, {284, 150}, 7);
     m.draw_ellipse({257, 150}, 9, {.colour = 7, .start = 0, .end = 3.15, .aspect = 1});
-    m.draw_ellipse({273, 150}, 9, {.colour = 7, .start = 6.04, .end = 2.91, .aspect = 1});
+    m.draw_ellipse({273, 150}, 9, {.colour = 7, .start = 6.26, .end = 2.67, .aspect = 1});
     m.draw_line({254, 150}, {251, 157}, 7);
-    m.draw_line({261, 150}, {261, 158}, 7);
+    m.draw_line({261, 150}, {261, 157}, 7);
     m.draw_line({268, 150}, {270, 157}, 7);
     m.draw_line({276, 150}, {280, 156}, 7);
     // the big doors and their braces
@@ -717,13 +717,13 @@ void draw_beach(Machine& m) {
     // the sun and its eight rays
     m.draw_ellipse({440, 66}, 22, {.colour = 7});
     m.draw_line({466, 66}, {478, 66}, 7);
-    m.draw_line({458, 51}, {466, 45}, 7);
+    m.draw_line({455, 54}, {466, 45}, 7);
     m.draw_line({440, 45}, {440, 35}, 7);
-    m.draw_line({422, 51}, {414, 45}, 7);
+    m.draw_line({425, 54}, {414, 45}, 7);
     m.draw_line({414, 66}, {402, 66}, 7);
-    m.draw_line({422, 81}, {414, 87}, 7);
+    m.draw_line({425, 78}, {414, 87}, 7);
     m.draw_line({440, 87}, {440, 97}, 7);
-    m.draw_line({458, 81}, {466, 87}, 7);
+    m.draw_line({455, 78}, {466, 87}, 7);
     // the far shore from the left side, and the far edge of the sea from side to side
     m.draw_line({14, 112}, {150, 112}, 7);
     m.draw_line({150, 112}, {178, 140}, 7);
@@ -731,7 +731,7 @@ void draw_beach(Machine& m) {
     // the lighthouse: its tower and stripes, the lamp room, the roof, the pole and the flag
     m.draw_line({58, 112}, {64, 62}, 7);
     m.draw_line({92, 112}, {86, 62}, 7);
-    m.draw_line({62, 96}, {89, 96}, 7);
+    m.draw_line({60, 96}, {89, 96}, 7);
     m.draw_line({63, 80}, {88, 80}, 7);
     m.draw_line({58, 62}, {92, 62}, 7);
     m.draw_line({62, 62}, {62, 48}, 7);

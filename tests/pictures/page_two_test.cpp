@@ -143,9 +143,10 @@ const std::vector<PictureCase>& pictures() {
           {243, 266},
           {269, 266},
           {256, 270}}},
-        // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail
+        // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail, the
+        // lighthouse's middle band
         {7,
-         41,
+         42,
          30,
          {{300, 40},
           {300, 170},
@@ -155,7 +156,8 @@ const std::vector<PictureCase>& pictures() {
           {75, 100},
           {130, 104},
           {176, 225},
-          {440, 250}}},
+          {440, 250},
+          {75, 90}}},
         // sky, road, lorry box, van, building, dome, airliner, helicopter, a cloud
         {8,
          45,
