@@ -1277,6 +1277,7 @@ void draw_butterfly(Machine& m) {
 // A steam locomotive with one carriage: the large driving wheel under the cab, the boiler with
 // its D-shaped front piece, the funnel and the dome, and the carriage with its windows behind.
 void draw_locomotive(Machine& m) {
+    // 9 lines, 15 circles, 5 arcs, 3 path strings, 14 plug points
     // the large driving wheel and its hub
     m.draw_ellipse({233, 226}, 20, {.colour = 7});
     m.draw_ellipse({233, 226}, 65, {.colour = 7});
