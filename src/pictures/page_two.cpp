@@ -152,18 +152,18 @@ void draw_cat_on_rock(Machine& m) {
     draw_grass_tuft(m, {170, 240});
     draw_grass_tuft(m, {300, 240});
     draw_grass_tuft(m, {350, 240});
-    draw_grass_tuft(m, {36, 264});
+    draw_grass_tuft(m, {36, 266});
     draw_grass_tuft(m, {110, 266});
     draw_grass_tuft(m, {290, 268});
-    draw_grass_tuft(m, {392, 264});
-    draw_grass_tuft(m, {478, 264});
+    draw_grass_tuft(m, {392, 266});
+    draw_grass_tuft(m, {476, 266});
     draw_grass_tuft(m, {160, 266});
     draw_grass_tuft(m, {340, 266});
-    draw_grass_tuft(m, {440, 266});
+    draw_grass_tuft(m, {436, 266});
     draw_grass_tuft(m, {112, 296});
-    draw_grass_tuft(m, {250, 296});
+    draw_grass_tuft(m, {254, 296});
     draw_grass_tuft(m, {394, 296});
-    draw_grass_tuft(m, {212, 296});
+    draw_grass_tuft(m, {214, 296});
 }
 
 // A desktop computer: the monitor on its stand, a smiling face on its screen, on top of the

@@ -53,7 +53,7 @@ const PictureRow rows[] = {
      1,
      {{{170, 84, 196, 88}, 3, "the cat's forehead stripes"},
       {{165, 120, 200, 132}, 8, "the cat's whiskers"},
-      {{15, 240, 497, 297}, 95, "the grass tufts' blades, fanning from one root"}}},
+      {{15, 240, 497, 297}, 84, "the grass tufts' blades, fanning from one root"}}},
     {2, 2, {}},
     {2, 3, {{{240, 155, 272, 164}, 4, "the rabbit's whiskers, fanning in pairs"}}},
     {2, 4, {}},
