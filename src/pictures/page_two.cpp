@@ -365,7 +365,7 @@ void draw_rabbit(Machine& m) {
 // jetty, a sailing boat, a tree and a log cabin. Five points in the foreground colour only place
 // the pen: the first stroke of the path after each covers it in colour 7.
 void draw_lake(Machine& m) {
-    // 13 lines, 17 circles, 9 arcs, 22 path strings, 5 points placing the pen, 6 plug points
+    // 13 lines, 18 circles, 13 arcs, 22 path strings, 5 points placing the pen, 6 plug points
     // the mountains from the left side, the sun rising behind them, its rays, and the horizon up
     // to the cabin's roof
     m.plot_point(14, 140);
@@ -378,8 +378,9 @@ void draw_lake(Machine& m) {
     m.draw_line({285, 157}, {276, 146}, 7);
     m.draw_line({277, 162}, {268, 155}, 7);
     m.draw_line({14, 176}, {434, 176}, 7);
-    // three birds
+    // three birds, and a cloud over the mountains on the right
     m.draw_path("c7bl316bu116e3f3e3f3br20bu10e3f3e3f3br24bd14e3f3e3f3");
+    draw_cloud(m, {420, 58});
     // the near shore of the lake, each side of the river's mouth
     m.draw_ellipse({126, 132}, 200, {.colour = 7, .start = 4.118, .end = 5.335, .aspect = 0.33});
     m.draw_ellipse({346, 120}, 150, {.colour = 7, .start = 4.2, .end = 5.205, .aspect = 0.55});

@@ -85,9 +85,9 @@ const std::vector<PictureCase>& pictures() {
           {386, 36}}},
         // sky, mountains, sun, lake and river, land by the tree, land by the cabin, jetty deck,
         // tree crown, a wall log, the roof, the chimney, the door, a window pane, the boat's hull
-        // and sail; the strips between logs are meant to be thin
+        // and sail, the cloud; the strips between logs are meant to be thin
         {4,
-         81,
+         86,
          0,
          {{250, 40},
           {100, 150},
@@ -103,7 +103,8 @@ const std::vector<PictureCase>& pictures() {
           {430, 270},
           {463, 242},
           {294, 282},
-          {305, 270}}},
+          {305, 270},
+          {420, 58}}},
         // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the haystack
         {5,
          44,
