@@ -1204,14 +1204,16 @@ void draw_balloons(Machine& m) {
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
 // oval sun in the sky.
 void draw_penguins(Machine& m) {
-    // 18 lines, 5 circles, 56 arcs, 12 path strings
+    // 18 lines, 5 circles, 58 arcs, 12 path strings
     // the penguins, from the right
     draw_penguin(m, {416, 186});
     draw_penguin(m, {316, 186});
     draw_penguin(m, {216, 186});
     draw_penguin(m, {116, 186});
-    // the snow's edge under the feet, from side to side
+    // the snow's edge under the feet, from side to side, and two drifts in front
     m.draw_line({14, 242}, {498, 242}, 7);
+    m.draw_ellipse({120, 320}, 150, {.colour = 7, .start = 0.45, .end = 2.36, .aspect = 0.35});
+    m.draw_ellipse({390, 325}, 150, {.colour = 7, .start = 0.767, .end = 2.58, .aspect = 0.35});
     // the mountain ridge from side to side
     m.draw_line({14, 104}, {86, 52}, 7);
     m.draw_line({86, 52}, {168, 102}, 7);

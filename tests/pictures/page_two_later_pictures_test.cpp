@@ -73,7 +73,7 @@ TEST(PageTwoLatePictures, EveryRegionIsClosedAndNoneIsASliver) {
     const Case cases[] = {
         {9, 28, 40},    // eleven shapes, the vehicles' windows, wheels, sails and fin
         {10, 38, 30},   // gores, skirts, rings, basket, the gaps between ropes, the sun's rays
-        {11, 56, 30},   // thirteen parts to each penguin, sky, mountains, snow and the sun
+        {11, 58, 30},   // thirteen parts to each penguin, sky, mountains, snow, drifts, sun
         {12, 31, 30},   // wings, borders, spots, stripes, the face and the antennae's knobs
         {13, 28, 140},  // the locomotive, its front bulge closed, its rivets solid studs
         {14, 13, 3000}, // twelve shapes on one background
@@ -130,10 +130,10 @@ TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApar
     Screen s;
     s.draw(11);
     // Each penguin fits 100 pixels across its first point, below the ridge (y 104 at its
-    // lowest) and the sun.
+    // lowest) and the sun, above the snowdrifts in front (y 266 at their highest).
     int lit = 0;
     for (const int first_x : {316, 216, 116}) {
-        for (int y = 108; y <= 280; ++y) {
+        for (int y = 108; y <= 262; ++y) {
             for (int x = first_x - 50; x < first_x + 50; ++x) {
                 ASSERT_EQ(pixel_of(s.page(), x, y), pixel_of(s.page(), x + 100, y))
                     << "at " << x << "," << y;
