@@ -152,26 +152,34 @@ void draw_cat_on_rock(Machine& m) {
     draw_grass_tuft(m, {170, 240});
     draw_grass_tuft(m, {300, 240});
     draw_grass_tuft(m, {350, 240});
-    draw_grass_tuft(m, {36, 264});
+    draw_grass_tuft(m, {36, 266});
     draw_grass_tuft(m, {110, 266});
     draw_grass_tuft(m, {290, 268});
-    draw_grass_tuft(m, {392, 264});
-    draw_grass_tuft(m, {478, 264});
+    draw_grass_tuft(m, {392, 266});
+    draw_grass_tuft(m, {476, 266});
     draw_grass_tuft(m, {160, 266});
     draw_grass_tuft(m, {340, 266});
-    draw_grass_tuft(m, {440, 266});
+    draw_grass_tuft(m, {436, 266});
     draw_grass_tuft(m, {112, 296});
-    draw_grass_tuft(m, {250, 296});
+    draw_grass_tuft(m, {254, 296});
     draw_grass_tuft(m, {394, 296});
-    draw_grass_tuft(m, {212, 296});
+    draw_grass_tuft(m, {214, 296});
 }
 
-// A desktop computer: the monitor on its stand, on top of the system unit.
+// A desktop computer: the monitor on its stand, a smiling face on its screen, on top of the
+// system unit.
 void draw_computer(Machine& m) {
+    // 18 boxes, 3 lines, 5 circles, 3 arcs, 2 path strings, 2 points placing the pen
     // the monitor's casing, the screen's rim and the glass
     m.draw_line({126, 34}, {386, 176}, 7, LineShape::box);
     m.draw_line({144, 46}, {368, 148}, 7, LineShape::box);
     m.draw_line({154, 53}, {358, 141}, 7, LineShape::box);
+    // a smiling face on the screen: the face, its eyes and its open mouth
+    m.draw_ellipse({256, 97}, 34, {.colour = 7});
+    m.draw_ellipse({243, 90}, 5, {.colour = 7});
+    m.draw_ellipse({269, 90}, 5, {.colour = 7});
+    m.draw_line({240, 102}, {272, 102}, 7);
+    m.draw_ellipse({256, 102}, 16, {.colour = 7, .start = 3.15, .end = 6.27});
     // the badge and the two knobs
     m.draw_ellipse({166, 162}, 7, {.colour = 7});
     m.draw_ellipse({322, 176}, 10, {.colour = 7, .start = 0, .end = 3.15});
@@ -183,19 +191,22 @@ void draw_computer(Machine& m) {
     m.draw_line({50, 194}, {462, 268}, 7, LineShape::box);
     m.draw_line({70, 268}, {100, 276}, 7, LineShape::box);
     m.draw_line({412, 268}, {442, 276}, 7, LineShape::box);
-    // the vent panel and its stripes
-    m.draw_line({92, 214}, {308, 258}, 7, LineShape::box);
+    // the vent panel, whose sides close both ends of every stripe, and its stripes
+    m.draw_line({100, 214}, {300, 258}, 7, LineShape::box);
     m.plot_point(100, 220, 7);
     m.draw_path("r200d4l200d4r200d4l200d4r200d4l200d4r200d4l200d4r200u4");
-    // the upper drive bay: its slot and the latch above and below it
+    // the upper drive bay: the latch, its two sides closed where the slot would run, and the
+    // slot beside it
     m.draw_line({316, 200}, {440, 222}, 7, LineShape::box);
-    m.draw_line({318, 208}, {428, 212}, 7, LineShape::box);
     m.plot_point(323, 208, 7);
     m.draw_path("c7u4r30d4bd4d3l30u3");
+    m.draw_line({323, 208}, {323, 212}, 7);
+    m.draw_line({353, 208}, {353, 212}, 7);
+    m.draw_line({360, 208}, {430, 214}, 7, LineShape::box);
     // the lower drive bay, its slot and its eject button
     m.draw_line({316, 230}, {440, 252}, 7, LineShape::box);
-    m.draw_line({318, 236}, {428, 240}, 7, LineShape::box);
-    m.draw_line({408, 244}, {428, 248}, 7, LineShape::box);
+    m.draw_line({322, 234}, {430, 240}, 7, LineShape::box);
+    m.draw_line({410, 244}, {430, 250}, 7, LineShape::box);
     // the power light, the power button in its recess, and the reset buttons
     m.draw_ellipse({71, 210}, 6, {.colour = 7});
     m.draw_line({58, 224}, {84, 246}, 7, LineShape::box);
@@ -265,19 +276,19 @@ void draw_rabbit(Machine& m) {
     m.draw_line({129, 283}, {112, 212}, 7);
     m.draw_line({386, 282}, {405, 206}, 7);
     // side veins on the two tall leaves
-    m.draw_line({172, 250}, {161, 244}, 7);
+    m.draw_line({172, 250}, {159, 244}, 7);
     m.draw_line({169, 220}, {177, 208}, 7);
     m.draw_line({166, 190}, {155, 184}, 7);
-    m.draw_line({342, 250}, {353, 244}, 7);
+    m.draw_line({342, 250}, {355, 244}, 7);
     m.draw_line({345, 220}, {337, 208}, 7);
     m.draw_line({348, 190}, {359, 184}, 7);
-    // the sun peeping in from the top and its rays
+    // the sun peeping in from the top and its rays, each starting on its edge
     m.draw_ellipse({386, 28}, 24, {.colour = 7, .start = 3.2, .end = 6.2});
-    m.draw_line({363, 40}, {355, 44}, 7);
-    m.draw_line({373, 46}, {368, 53}, 7);
-    m.draw_line({386, 48}, {386, 56}, 7);
-    m.draw_line({399, 46}, {404, 53}, 7);
-    m.draw_line({409, 40}, {417, 44}, 7);
+    m.draw_line({366, 38}, {355, 44}, 7);
+    m.draw_line({374, 44}, {368, 53}, 7);
+    m.draw_line({386, 46}, {386, 56}, 7);
+    m.draw_line({398, 44}, {404, 53}, 7);
+    m.draw_line({406, 38}, {417, 44}, 7);
     // the flower on the left: its middle, its petals, its stalk and its buds
     m.draw_ellipse({64, 76}, 11, {.colour = 7});
     m.draw_ellipse(m.from_pen(22, 0), 12, {.colour = 7, .start = 3.24, .end = 3.05});
@@ -297,7 +308,7 @@ void draw_rabbit(Machine& m) {
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 2.27});
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 2.5, .end = 2.95});
     m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 1.89, .end = 1.94, .aspect = 3});
-    m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 2.21, .end = 4.58, .aspect = 3});
+    m.draw_ellipse({81, 187}, 110, {.colour = 7, .start = 2.21, .end = 4.71, .aspect = 3});
     m.draw_ellipse({43, 146}, 9, {.colour = 7, .start = 0.6, .end = 5.35, .aspect = 1.3});
     m.draw_ellipse({48, 197}, 9, {.colour = 7, .start = 3.94, .end = 2.42, .aspect = 1.3});
     m.draw_ellipse({45, 243}, 9, {.colour = 7, .start = 0.94, .end = 5.83, .aspect = 1.3});
@@ -319,7 +330,7 @@ void draw_rabbit(Machine& m) {
     m.draw_ellipse(m.from_pen(16, -5), 12, {.colour = 7, .start = 4.12, .end = 0.51});
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 1.85, .end = 2.27});
     m.draw_ellipse(m.from_pen(0, 0), 12, {.colour = 7, .start = 2.5, .end = 2.95});
-    m.draw_ellipse({430, 184}, 113, {.colour = 7, .start = 4.84, .end = 0.89, .aspect = 3});
+    m.draw_ellipse({430, 184}, 113, {.colour = 7, .start = 4.72, .end = 0.89, .aspect = 3});
     m.draw_ellipse({469, 147}, 9, {.colour = 7, .start = 4.15, .end = 2.43, .aspect = 1.3});
     m.draw_ellipse({463, 197}, 9, {.colour = 7, .start = 0.54, .end = 5.64, .aspect = 1.3});
     m.draw_ellipse({466, 243}, 9, {.colour = 7, .start = 3.68, .end = 2.1, .aspect = 1.3});
@@ -334,7 +345,7 @@ void draw_rabbit(Machine& m) {
     m.draw_line({102, 297}, {102, 273}, 7);
     m.draw_line({104, 297}, {108, 276}, 7);
     m.draw_line({106, 297}, {114, 282}, 7);
-    m.draw_line({406, 297}, {398, 282}, 7);
+    m.draw_line({406, 297}, {400, 285}, 7);
     m.draw_line({408, 297}, {404, 276}, 7);
     m.draw_line({410, 297}, {410, 273}, 7);
     m.draw_line({412, 297}, {416, 276}, 7);
@@ -350,90 +361,99 @@ void draw_rabbit(Machine& m) {
     m.plot_point(189, 199, 7);
 }
 
-// A lake landscape: mountains and the rising sun, a river, a jetty, a tree and a log cabin.
-// Five points in the foreground colour only place the pen: the first stroke of the path after each
-// covers it in colour 7.
+// A lake landscape: mountains and the rising sun, a lake with a river running to the front, a
+// jetty, a sailing boat, a tree and a log cabin. Five points in the foreground colour only place
+// the pen: the first stroke of the path after each covers it in colour 7.
 void draw_lake(Machine& m) {
-    // the mountains from the left side, the sun rising behind them, its rays, and the horizon
+    // 13 lines, 18 circles, 13 arcs, 22 path strings, 5 points placing the pen, 6 plug points
+    // the mountains from the left side, the sun rising behind them, its rays, and the horizon up
+    // to the cabin's roof
     m.plot_point(14, 140);
     m.draw_path("c7e30f20e40f30e25f45e20f56br40e40f20e50f30e20f18");
-    m.draw_ellipse({300, 176}, 30, {.colour = 7, .start = 0.3, .end = 2.84});
-    m.draw_line({326, 158}, {335, 152}, 7);
-    m.draw_line({315, 153}, {321, 144}, 7);
-    m.draw_line({304, 150}, {306, 141}, 7);
-    m.draw_line({293, 151}, {290, 142}, 7);
-    m.draw_line({282, 154}, {276, 146}, 7);
-    m.draw_line({273, 159}, {263, 154}, 7);
-    m.draw_line({14, 176}, {498, 176}, 7);
-    // three birds
-    m.draw_path("c7bl380bu116e3f3e3f3br20bu10e3f3e3f3br24bd14e3f3e3f3");
-    // the river banks, the left one broken by the jetty
-    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.18, .end = 5.56, .aspect = 1});
-    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.59, .end = 6.06, .aspect = 1});
-    m.draw_ellipse({459, 121}, 199, {.colour = 7, .start = 3.41, .end = 4.23, .aspect = 1});
-    // ripples and a boat on the river
-    m.draw_ellipse({250, 240}, 12, {.colour = 7, .start = 0.4, .end = 2.7, .aspect = 0.4});
-    m.draw_ellipse({236, 284}, 16, {.colour = 7, .start = 0.4, .end = 2.7, .aspect = 0.4});
-    m.draw_path("c7bu58r30g5l20h5");
-    // the jetty: its deck, the planks and the posts
+    m.draw_ellipse({300, 176}, 30, {.colour = 7, .start = 0.36, .end = 2.79});
+    m.draw_line({322, 161}, {335, 152}, 7);
+    m.draw_line({313, 156}, {321, 144}, 7);
+    m.draw_line({303, 154}, {306, 141}, 7);
+    m.draw_line({294, 155}, {290, 142}, 7);
+    m.draw_line({285, 157}, {276, 146}, 7);
+    m.draw_line({277, 162}, {268, 155}, 7);
+    m.draw_line({14, 176}, {434, 176}, 7);
+    // three birds, and a cloud over the mountains on the right
+    m.draw_path("c7bl316bu116e3f3e3f3br20bu10e3f3e3f3br24bd14e3f3e3f3");
+    draw_cloud(m, {420, 58});
+    // the near shore of the lake, each side of the river's mouth
+    m.draw_ellipse({126, 132}, 200, {.colour = 7, .start = 4.118, .end = 5.335, .aspect = 0.33});
+    m.draw_ellipse({346, 120}, 150, {.colour = 7, .start = 4.2, .end = 5.205, .aspect = 0.55});
+    // the river's banks from the shore to the front, the left one broken by the jetty
+    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.18, .end = 5.549, .aspect = 1});
+    m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.605, .end = 5.98, .aspect = 1});
+    m.draw_ellipse({459, 121}, 199, {.colour = 7, .start = 3.506, .end = 4.23, .aspect = 1});
+    // the jetty: its deck, two planks running on down as posts, the post at its end, and the
+    // water line from the last post back to the bank
     m.plot_point(188, 248);
-    m.draw_path("c7r74d8l74u8");
-    m.draw_line({212, 248}, {212, 256}, 7);
-    m.draw_line({236, 248}, {236, 256}, 7);
-    m.draw_line({224, 256}, {224, 268}, 7);
-    m.draw_line({244, 256}, {244, 268}, 7);
-    m.draw_line({260, 256}, {260, 268}, 7);
+    m.draw_path("c7r74d8l74u8br24d20br24u20br26bd8d12l70");
+    // a sailing boat on the river: the hull, the mast and the two sails
+    m.draw_path("c7bd10br70r64g8l48h8br32u32f32bl32bu32g32");
     // the tree: its trunk, its crown and three apples
-    m.plot_point(66, 268);
-    m.draw_path("c7u34br12d34l12");
-    m.draw_ellipse({72, 212}, 32, {.colour = 7});
-    m.draw_ellipse({44, 224}, 18, {.colour = 7, .start = 1.67, .end = 5.69});
-    m.draw_ellipse({100, 224}, 18, {.colour = 7, .start = 3.74, .end = 1.47});
-    m.draw_ellipse({72, 194}, 22, {.colour = 7, .start = 6.11, .end = 3.32});
-    m.draw_ellipse({58, 206}, 5, {.colour = 7});
-    m.draw_ellipse({88, 216}, 5, {.colour = 7});
-    m.draw_ellipse({76, 196}, 5, {.colour = 7});
-    // the cabin's logs, stepped under the roof, each to the right side
-    m.draw_ellipse({490, 170}, 4, {.colour = 7, .aspect = 3});
+    m.plot_point(66, 292);
+    m.draw_path("c7u28br12d28l12");
+    m.draw_ellipse({72, 246}, 26, {.colour = 7});
+    m.draw_ellipse({50, 256}, 14, {.colour = 7, .start = 1.67, .end = 5.69});
+    m.draw_ellipse({94, 256}, 14, {.colour = 7, .start = 3.74, .end = 1.47});
+    m.draw_ellipse({72, 232}, 18, {.colour = 7, .start = 6.11, .end = 3.32});
+    m.draw_ellipse({60, 240}, 4, {.colour = 7});
+    m.draw_ellipse({84, 250}, 4, {.colour = 7});
+    m.draw_ellipse({75, 233}, 4, {.colour = 7});
+    // the cabin's logs, stepped under the roof, each to the right side; the lower ones break at
+    // the window and the door
+    m.draw_ellipse({490, 170}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R8BL8BD8R8");
-    m.draw_ellipse({448, 180}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({448, 180}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R50BL50BD8R50");
-    m.draw_ellipse({440, 190}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({440, 190}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R58BL58BD8R58");
-    m.draw_ellipse({430, 200}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({430, 200}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R68BL68BD8R68");
-    m.draw_ellipse({420, 210}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({420, 210}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R78BL78BD8R78");
-    m.draw_ellipse({410, 220}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({410, 220}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R88BL88BD8R88");
-    m.draw_ellipse({398, 230}, 4, {.colour = 7, .aspect = 3});
+    m.draw_ellipse({398, 230}, 4, {.colour = 7, .aspect = 1});
     m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 240}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 250}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 260}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 270}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 280}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 290}, 4, {.colour = 7, .aspect = 3});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    // one point at each step of the roof
+    m.draw_ellipse({398, 240}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R58BR28R14BL100BD8R58BR28R14");
+    m.draw_ellipse({398, 250}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
+    m.draw_ellipse({398, 260}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
+    m.draw_ellipse({398, 270}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    m.draw_ellipse({398, 280}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    m.draw_ellipse({398, 290}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    // one point at each step of the roof, closing the strip under the step's log
+    m.plot_point(490, 175, 7);
+    m.plot_point(448, 185, 7);
     m.plot_point(440, 195, 7);
     m.plot_point(430, 205, 7);
     m.plot_point(420, 215, 7);
     m.plot_point(410, 225, 7);
-    // reeds on both banks of the river
-    m.draw_path("c7bl244bd47u12bd12br5u16bd16br5u10");
-    m.draw_path("c7br158bd10u12bd12br5u16bd16br5u10");
-    // the cabin's window and door
-    m.plot_point(416, 245);
-    m.draw_path("c7r30d20l30u20");
-    m.draw_line({431, 245}, {431, 265}, 7);
-    m.plot_point(456, 297);
-    m.draw_path("c7u42r28d42");
+    // the roof over the steps, its eave, and the chimney
+    m.draw_line({378, 232}, {443, 167}, 7);
+    m.draw_line({443, 167}, {498, 152}, 7);
+    m.draw_line({378, 232}, {394, 231}, 7);
+    m.draw_line({464, 162}, {464, 138}, 7);
+    m.draw_line({464, 138}, {476, 138}, 7);
+    m.draw_line({476, 138}, {476, 158}, 7);
+    // reeds on both banks at the front
+    m.draw_path("c7bl346bd140u12bd12br5u16bd16br5u10");
+    m.draw_path("c7br232u12bd12br5u16bd16br5u10");
+    // the cabin's window with its cross, and the door
+    m.plot_point(456, 235);
+    m.draw_path("c7r28d30l28u30br14d30bu15bl14r28");
+    m.plot_point(418, 297);
+    m.draw_path("c7u52r24d52");
 }
 
 // A farm: the barn with hay in its loft, the cupola and the silo, the smiling sun and rolling
@@ -452,9 +472,9 @@ void draw_farm(Machine& m) {
     m.draw_line({36, 49}, {14, 35}, 7);
     m.draw_line({29, 60}, {14, 59}, 7);
     m.draw_line({33, 72}, {14, 80}, 7);
-    m.draw_line({42, 85}, {35, 96}, 7);
+    m.draw_line({44, 83}, {35, 96}, 7);
     m.draw_line({63, 88}, {65, 100}, 7);
-    m.draw_line({83, 80}, {95, 89}, 7);
+    m.draw_line({81, 78}, {95, 89}, 7);
     // the ground from the left side to the right side
     m.draw_line({14, 244}, {498, 244}, 7);
     // the barn: walls, roof and the line under the roof
@@ -478,16 +498,16 @@ void draw_farm(Machine& m) {
     m.draw_ellipse({265, 80}, 5, {.colour = 7, .start = 0, .end = 3.15});
     m.draw_line({265, 56}, {265, 40}, 7);
     m.draw_line({257, 44}, {273, 44}, 7);
-    m.draw_line({273, 44}, {269, 41}, 7);
+    m.draw_line({273, 44}, {270, 40}, 7);
     // the loft door with hay in it
     m.draw_line({248, 112}, {282, 112}, 7);
     m.draw_line({248, 112}, {248, 150}, 7);
     m.draw_line({282, 112}, {282, 150}, 7);
     m.draw_line({246, 150}, {284, 150}, 7);
     m.draw_ellipse({257, 150}, 9, {.colour = 7, .start = 0, .end = 3.15, .aspect = 1});
-    m.draw_ellipse({273, 150}, 9, {.colour = 7, .start = 6.04, .end = 2.91, .aspect = 1});
+    m.draw_ellipse({273, 150}, 9, {.colour = 7, .start = 6.26, .end = 2.67, .aspect = 1});
     m.draw_line({254, 150}, {251, 157}, 7);
-    m.draw_line({261, 150}, {261, 158}, 7);
+    m.draw_line({261, 150}, {261, 157}, 7);
     m.draw_line({268, 150}, {270, 157}, 7);
     m.draw_line({276, 150}, {280, 156}, 7);
     // the big doors and their braces
@@ -625,19 +645,20 @@ void draw_grinning_figure(Machine& m) {
     m.draw_ellipse({139, 250}, 14, {.colour = 7});
     m.draw_ellipse({373, 250}, 14, {.colour = 7});
     // fingers and thumbs
-    m.draw_line({136, 254}, {133, 259}, 7);
+    m.draw_line({135, 254}, {133, 259}, 7);
     m.draw_line({139, 254}, {139, 260}, 7);
-    m.draw_line({141, 254}, {144, 259}, 7);
-    m.draw_line({371, 254}, {368, 259}, 7);
+    m.draw_line({143, 254}, {144, 259}, 7);
+    m.draw_line({369, 254}, {368, 259}, 7);
     m.draw_line({373, 254}, {373, 260}, 7);
-    m.draw_line({375, 254}, {379, 259}, 7);
+    m.draw_line({377, 254}, {379, 259}, 7);
     m.draw_ellipse({127, 244}, 6, {.colour = 7, .start = 0.9, .end = 4.4});
     m.draw_ellipse({385, 244}, 6, {.colour = 7, .start = 5, .end = 2.3});
     m.plot_point(362, 256, 7);
-    // the legs and the big shoes
+    // the legs and the big shoes; the inner lines run down to the shoes, so that each leg and the
+    // gap between them are regions of their own
     m.draw_line({238, 255}, {238, 271}, 7);
-    m.draw_line({248, 258}, {248, 271}, 7);
-    m.draw_line({264, 258}, {264, 271}, 7);
+    m.draw_line({248, 258}, {248, 275}, 7);
+    m.draw_line({264, 258}, {264, 275}, 7);
     m.draw_line({274, 255}, {274, 271}, 7);
     m.draw_ellipse({212, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});
     m.draw_ellipse({300, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});
@@ -697,13 +718,13 @@ void draw_beach(Machine& m) {
     // the sun and its eight rays
     m.draw_ellipse({440, 66}, 22, {.colour = 7});
     m.draw_line({466, 66}, {478, 66}, 7);
-    m.draw_line({458, 51}, {466, 45}, 7);
+    m.draw_line({455, 54}, {466, 45}, 7);
     m.draw_line({440, 45}, {440, 35}, 7);
-    m.draw_line({422, 51}, {414, 45}, 7);
+    m.draw_line({425, 54}, {414, 45}, 7);
     m.draw_line({414, 66}, {402, 66}, 7);
-    m.draw_line({422, 81}, {414, 87}, 7);
+    m.draw_line({425, 78}, {414, 87}, 7);
     m.draw_line({440, 87}, {440, 97}, 7);
-    m.draw_line({458, 81}, {466, 87}, 7);
+    m.draw_line({455, 78}, {466, 87}, 7);
     // the far shore from the left side, and the far edge of the sea from side to side
     m.draw_line({14, 112}, {150, 112}, 7);
     m.draw_line({150, 112}, {178, 140}, 7);
@@ -711,7 +732,7 @@ void draw_beach(Machine& m) {
     // the lighthouse: its tower and stripes, the lamp room, the roof, the pole and the flag
     m.draw_line({58, 112}, {64, 62}, 7);
     m.draw_line({92, 112}, {86, 62}, 7);
-    m.draw_line({62, 96}, {89, 96}, 7);
+    m.draw_line({60, 96}, {89, 96}, 7);
     m.draw_line({63, 80}, {88, 80}, 7);
     m.draw_line({58, 62}, {92, 62}, 7);
     m.draw_line({62, 62}, {62, 48}, 7);
@@ -951,10 +972,11 @@ void draw_traffic(Machine& m) {
 // One penguin facing right, from the centre of its body: a scarf round its neck, a white face
 // and belly, a flipper at its back, a tuft on its head, and the marks of the snow under its feet.
 void draw_penguin(Machine& m, Point body) {
-    // 3 lines, 1 circle, 15 arcs, 3 path strings
-    // the body, its top hidden behind the head; the head over the top, then the scarf's top edge
-    // round the bottom of the head
-    m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 0.898, .aspect = 1.14});
+    // 3 lines, 1 circle, 14 arcs, 3 path strings
+    // the body in two arcs that stop on the feet, its top hidden behind the head; the head over
+    // the top, then the scarf's top edge round the bottom of the head
+    m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 4.22, .aspect = 1.14});
+    m.draw_ellipse(m.from_pen(0, 0), 50, {.colour = 7, .start = 5.2, .end = 0.898, .aspect = 1.14});
     m.draw_ellipse(m.from_pen(6, -52), 28, {.colour = 7, .start = 5.92, .end = 3.5});
     m.draw_ellipse(m.from_pen(0, 0), 28, {.colour = 7, .start = 3.5, .end = 5.92});
     // the scarf's lower edge, and its end hanging over the chest
@@ -972,22 +994,20 @@ void draw_penguin(Machine& m, Point body) {
     m.draw_ellipse(m.from_pen(31, 23), 7, {.colour = 7, .start = 2.9, .end = 3.5});
     m.draw_path("c7l7bu6br6r12");
     m.draw_ellipse(m.from_pen(-11, 0), 11, {.colour = 7, .start = 4.712, .aspect = 0.5455});
-    // the white belly, and the flipper at the back
+    // the white belly down to the body's foot, and the flipper at the back
     m.draw_ellipse(m.from_pen(-16, 59), 52,
                    {.colour = 7, .start = 2.545, .end = 4.221, .aspect = 1.7});
-    // three feather marks on the belly
-    m.draw_ellipse(m.from_pen(-14, 14), 4, {.colour = 7, .start = 3.5, .end = 5.9});
-    m.draw_ellipse(m.from_pen(18, 0), 4, {.colour = 7, .start = 3.5, .end = 5.9});
-    m.draw_ellipse(m.from_pen(-9, 14), 4, {.colour = 7, .start = 3.5, .end = 5.9});
-    m.draw_ellipse(m.from_pen(-46, -28), 38,
+    m.draw_ellipse(m.from_pen(-51, 0), 38,
                    {.colour = 7, .start = 5.1, .end = 1.524, .aspect = 2.6});
-    // the feet, front and back, below the body
-    m.draw_ellipse(m.from_pen(51, 44), 16,
-                   {.colour = 7, .start = 3.463, .end = 1.227, .aspect = 0.375});
-    m.draw_ellipse(m.from_pen(-33, 1), 16,
-                   {.colour = 7, .start = 1.998, .end = 6.117, .aspect = 0.375});
-    // a little drift of snow, centred where the marks in the snow under the feet begin
-    m.draw_ellipse(m.from_pen(11, 15), 6, {.colour = 7, .start = 0.1, .end = 3.04, .aspect = 0.5});
+    // the feet, front and back, drawn whole but for the bottom row, which the ground line draws
+    m.draw_ellipse(m.from_pen(58, 46), 16,
+                   {.colour = 7, .start = 4.81, .end = 4.61, .aspect = 0.375});
+    m.draw_ellipse(m.from_pen(-50, 0), 16,
+                   {.colour = 7, .start = 4.81, .end = 4.61, .aspect = 0.375});
+    // the shadow on the snow, below the ground line; from its centre the strokes draw the body's
+    // foot between the feet, a piece of the ground line again and the shadow's lowest row
+    m.draw_ellipse(m.from_pen(17, 6), 40,
+                   {.colour = 7, .start = 3.15, .end = 6.27, .aspect = 0.15});
     m.draw_path("c7l7bu6br6r18bd12bl16r4");
 }
 
@@ -1188,12 +1208,16 @@ void draw_balloons(Machine& m) {
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
 // oval sun in the sky.
 void draw_penguins(Machine& m) {
-    // 17 lines, 5 circles, 60 arcs, 12 path strings
+    // 18 lines, 5 circles, 58 arcs, 12 path strings
     // the penguins, from the right
     draw_penguin(m, {416, 186});
     draw_penguin(m, {316, 186});
     draw_penguin(m, {216, 186});
     draw_penguin(m, {116, 186});
+    // the snow's edge under the feet, from side to side, and two drifts in front
+    m.draw_line({14, 242}, {498, 242}, 7);
+    m.draw_ellipse({120, 320}, 150, {.colour = 7, .start = 0.45, .end = 2.36, .aspect = 0.35});
+    m.draw_ellipse({390, 325}, 150, {.colour = 7, .start = 0.767, .end = 2.58, .aspect = 0.35});
     // the mountain ridge from side to side
     m.draw_line({14, 104}, {86, 52}, 7);
     m.draw_line({86, 52}, {168, 102}, 7);
@@ -1260,6 +1284,7 @@ void draw_butterfly(Machine& m) {
 // A steam locomotive with one carriage: the large driving wheel under the cab, the boiler with
 // its D-shaped front piece, the funnel and the dome, and the carriage with its windows behind.
 void draw_locomotive(Machine& m) {
+    // 9 lines, 15 circles, 5 arcs, 3 path strings, 14 plug points
     // the large driving wheel and its hub
     m.draw_ellipse({233, 226}, 20, {.colour = 7});
     m.draw_ellipse({233, 226}, 65, {.colour = 7});
@@ -1271,10 +1296,20 @@ void draw_locomotive(Machine& m) {
     m.draw_ellipse({40, 204}, 22, {.colour = 7, .start = 4.55, .end = 1.7});
     m.draw_path("c7bl4u16d32 bu27 br20 r128");
     m.draw_ellipse({47, 204}, 20, {.colour = 7, .start = 2.3, .end = 4, .aspect = 1.05});
+    // the bulge stops a pixel short of the upright edge at both ends
+    m.plot_point(35, 189, 7);
+    m.plot_point(35, 219, 7);
     // the front wheel and its hub, and the rod between the wheels
     m.draw_ellipse({96, 234}, 46, {.colour = 7});
     m.draw_ellipse({96, 234}, 10, {.colour = 7});
     m.draw_line({136, 217}, {169, 217}, 7);
+    // the wheel runs beside the front piece's curve one step apart, leaving a staircase of
+    // single-pixel holes between them
+    m.plot_point(60, 212, 7);
+    m.plot_point(59, 213, 7);
+    m.plot_point(58, 214, 7);
+    m.plot_point(57, 215, 7);
+    m.plot_point(56, 216, 7);
     // the funnel, wide at the top, with two bands across it
     m.draw_line({130, 149}, {148, 47}, 7);
     m.draw_line({148, 47}, {71, 47}, 7);
@@ -1294,6 +1329,14 @@ void draw_locomotive(Machine& m) {
     m.draw_ellipse({146, 184}, 1, {.colour = 7});
     m.draw_ellipse({166, 184}, 1, {.colour = 7});
     m.draw_ellipse({186, 184}, 1, {.colour = 7});
+    // each rivet's one-pixel middle closed, so the rivets are solid studs
+    m.plot_point(66, 184, 7);
+    m.plot_point(86, 184, 7);
+    m.plot_point(106, 184, 7);
+    m.plot_point(126, 184, 7);
+    m.plot_point(146, 184, 7);
+    m.plot_point(166, 184, 7);
+    m.plot_point(186, 184, 7);
     // the carriage's wheels and hubs
     m.draw_ellipse({356, 249}, 40, {.colour = 7});
     m.draw_ellipse({356, 249}, 10, {.colour = 7});

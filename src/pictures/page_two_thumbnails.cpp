@@ -20,6 +20,11 @@ void draw_cat_thumbnail(Machine& m) {
     m.draw_ellipse({74, 80}, 10, {.colour = 6, .start = 3.3, .end = 4.5});
     m.draw_ellipse({80, 76}, 18, {.colour = 6, .start = 5.8, .end = 0.35, .aspect = 1});
     m.draw_ellipse({61, 80}, 7, {.colour = 6});
+    // the pointed ears on top of the head
+    m.draw_line({56, 77}, {56, 69}, 6);
+    m.draw_line({56, 69}, {60, 75}, 6);
+    m.draw_line({63, 75}, {67, 69}, 6);
+    m.draw_line({67, 69}, {67, 77}, 6);
 }
 
 // Cell 2: a grey computer, its monitor on a stand over the system unit with dark vent stripes.
@@ -56,16 +61,17 @@ void draw_rabbit_thumbnail(Machine& m) {
     m.draw_line({257, 94}, {257, 98}, 9);
 }
 
-// Cell 4: brown mountains and shore, the grey sun rising, a green tree and a log cabin whose
-// logs go red, magenta, brown, grey and dark grey.
+// Cell 4: brown mountains, shore and river banks, the grey sun rising, a green tree and a log
+// cabin with red, magenta and brown logs, a grey roof and a dark grey door.
 void draw_lake_thumbnail(Machine& m) {
     // the point only places the pen; the first stroke covers it
     m.plot_point(309, 85);
-    m.draw_path("c6e8f4e12f14br6e13f8e6bd16bl71r71");
+    m.draw_path("c6e8f4e12f14br6e13f8e6bd16bl71r71bl36g10d17bu27br18f10d17");
     m.draw_ellipse({350, 87}, 6, {.colour = 7, .start = 0.4, .end = 2.6});
     m.plot_point(366, 115);
-    m.draw_path("c4r14u2l14bu1br2c5r12u2l12bu1br2c6r10u2l10bu1br2c7r8u2l8bu1br2c8r6u2l6");
+    m.draw_path("c4r12u3l12u3c5r12u3c6l12c7l2e7f7c8bl9bd8u5r3d5");
     m.draw_ellipse({320, 102}, 6, {.colour = 2});
+    m.draw_line({320, 107}, {320, 114}, 6);
 }
 
 // Cell 5: a light cyan barn, a magenta silo, the yellow sun and the green ground.
@@ -123,7 +129,7 @@ void draw_figure_thumbnail(Machine& m) {
 }
 
 // Cell 7: the white sun over the water, a magenta lighthouse with its yellow flag, a light cyan
-// roof across the water and a dark grey child on the beach.
+// house across the water and a dark grey child on the beach.
 void draw_beach_thumbnail(Machine& m) {
     m.draw_ellipse({187, 143}, 8, {.colour = 15});
     // the lighthouse, its pole and its flag
@@ -134,18 +140,23 @@ void draw_beach_thumbnail(Machine& m) {
     m.draw_line({145, 148}, {145, 139}, 7);
     m.draw_line({145, 139}, {152, 141}, 14);
     m.draw_line({152, 141}, {145, 143}, 14);
-    m.draw_line({158, 166}, {164, 160}, 11);
-    m.draw_line({164, 160}, {170, 166}, 11);
+    // the house on the far shore: its roof and its walls
+    m.draw_line({157, 165}, {164, 158}, 11);
+    m.draw_line({164, 158}, {171, 165}, 11);
+    m.draw_line({159, 164}, {159, 170}, 11);
+    m.draw_line({169, 164}, {169, 170}, 11);
     // the far shore, the waves and the beach
     m.draw_line({134, 170}, {176, 170}, 6);
-    m.draw_line({140, 176}, {160, 176}, 9);
-    m.draw_line({168, 178}, {196, 178}, 9);
-    m.draw_line({134, 182}, {204, 182}, 6);
-    // the child in a sun hat
-    m.draw_ellipse({186, 188}, 4, {.colour = 8});
-    m.draw_ellipse({186, 186}, 4, {.colour = 8, .start = 0.2, .end = 2.94});
-    m.draw_line({186, 191}, {186, 196}, 8);
-    m.draw_line({182, 193}, {190, 193}, 8);
+    m.draw_line({140, 173}, {160, 173}, 9);
+    m.draw_line({168, 175}, {196, 175}, 9);
+    m.draw_line({134, 177}, {204, 177}, 6);
+    // the child in a sun hat: head, hat, body, arms and legs
+    m.draw_ellipse({186, 183}, 4, {.colour = 8});
+    m.draw_ellipse({186, 182}, 4, {.colour = 8, .start = 0.2, .end = 2.94});
+    m.draw_line({186, 186}, {186, 190}, 8);
+    m.draw_line({181, 188}, {191, 188}, 8);
+    m.draw_line({186, 190}, {183, 194}, 8);
+    m.draw_line({186, 190}, {189, 194}, 8);
 }
 
 // Cell 8: a cyan lorry on brown wheels, a light cyan airliner, a magenta helicopter with its grey

@@ -75,9 +75,9 @@ TEST(PageTwoLatePictures, EveryRegionIsClosedAndNoneIsASliver) {
         {9, 28, 40},    // eleven shapes, the vehicles' windows, wheels, sails and fin
         {10, 36, 30},   // gores, skirts, rings, basket, the gaps between ropes, the sun's rays,
                         // two clouds
-        {11, 47, 30},   // eleven parts to each penguin, the sky, the snow and the sun
+        {11, 58, 30},   // thirteen parts to each penguin, sky, mountains, snow, drifts, sun
         {12, 31, 30},   // wings, borders, spots, stripes, the face and the antennae's knobs
-        {13, 39, 0},    // the locomotive as described, rivets of one pixel and all
+        {13, 28, 140},  // the locomotive, its front bulge closed, its rivets solid studs
         {14, 40, 40},   // twelve shapes, seventeen lenses where they overlap, six cells, border
         {15, 22, 1900}, // four discs, twenty rings and bands, the diamond
     };
@@ -175,14 +175,27 @@ TEST(PageTwoLatePictures, TheHeartsAndOvalsCutTheBackgroundIntoCells) {
     }
 }
 
+TEST(PageTwoLatePictures, AFillInTheLocomotivesFrontBulgeStaysInsideIt) {
+    Screen s;
+    s.draw(13);
+    s.keep();
+    s.m.flood_fill_tile(31, 204, solid_tile(4), 7);
+    // The bulge lies between the upright edge at x 36 and the arc about (47, 204).
+    for (const Point p : s.changed()) {
+        ASSERT_TRUE(p.x >= 26 && p.x <= 35 && p.y >= 187 && p.y <= 221)
+            << "at " << p.x << "," << p.y;
+    }
+    EXPECT_GT(s.changed().size(), 100u);
+}
+
 TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApart) {
     Screen s;
     s.draw(11);
     // Each penguin fits 100 pixels across its first point, below the ridge (y 104 at its
-    // lowest) and the sun.
+    // lowest) and the sun, above the snowdrifts in front (y 266 at their highest).
     int lit = 0;
     for (const int first_x : {316, 216, 116}) {
-        for (int y = 108; y <= 280; ++y) {
+        for (int y = 108; y <= 262; ++y) {
             for (int x = first_x - 50; x < first_x + 50; ++x) {
                 ASSERT_EQ(pixel_of(s.page(), x, y), pixel_of(s.page(), x + 100, y))
                     << "at " << x << "," << y;
@@ -191,6 +204,26 @@ TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApar
         }
     }
     EXPECT_GT(lit, 3 * 500);
+}
+
+TEST(PageTwoLatePictures, ThePenguinsStandOnSnowThatIsNotTheMountains) {
+    Screen s;
+    s.draw(11);
+    s.keep();
+    s.m.flood_fill_tile(250, 280, solid_tile(15), 7);
+    for (const Point p : s.changed()) {
+        ASSERT_GT(p.y, 242) << "the snow ran up at " << p.x << "," << p.y;
+    }
+    s.keep();
+    s.m.flood_fill_tile(20, 200, solid_tile(1), 7);
+    const std::vector<Point> mountains = s.changed();
+    EXPECT_GT(mountains.size(), 20000u);
+    for (const Point p : mountains) {
+        ASSERT_LT(p.y, 242) << "the mountains ran into the snow at " << p.x << "," << p.y;
+    }
+    for (const int x : {116, 216, 316, 416}) {
+        EXPECT_EQ(s.at({x + 20, 200}), 0) << "the mountains ran into the penguin at " << x;
+    }
 }
 
 // The pick rectangles of cells 9 to 15 (row 2, columns 4 and 5; row 3, columns 1 to 5).

@@ -49,18 +49,26 @@ const std::vector<PictureCase>& pictures() {
           {56, 284},
           {186, 48},
           {333, 95}}},
-        // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge
+        // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge, the
+        // face on the screen, its mouth and an eye, two vent stripes, the latch and the slot
         {2,
-         26,
+         37,
          50,
          {{30, 40},
           {135, 100},
-          {256, 97},
+          {170, 60},
           {200, 200},
           {200, 216},
           {380, 218},
           {322, 172},
-          {166, 162}}},
+          {166, 162},
+          {256, 80},
+          {256, 108},
+          {243, 90},
+          {200, 222},
+          {200, 226},
+          {338, 210},
+          {395, 211}}},
         // sky, head, an ear, its inside, an eye, a front leaf, a tall leaf, a flower's middle, the
         // sun
         {3,
@@ -75,19 +83,28 @@ const std::vector<PictureCase>& pictures() {
           {160, 150},
           {64, 76},
           {386, 36}}},
-        // sky, mountains, sun, ground by the tree, river, jetty deck, tree crown, a wall log; the
-        // log ends and the strips between logs are meant to be thin
+        // sky, mountains, sun, lake and river, land by the tree, land by the cabin, jetty deck,
+        // tree crown, a wall log, the roof, the chimney, the door, a window pane, the boat's hull
+        // and sail, the cloud; the strips between logs are meant to be thin
         {4,
-         77,
+         86,
          0,
          {{250, 40},
           {100, 150},
           {300, 165},
+          {150, 180},
           {60, 280},
-          {260, 280},
+          {350, 250},
           {200, 252},
-          {72, 212},
-          {470, 235}}},
+          {72, 246},
+          {470, 290},
+          {425, 190},
+          {470, 150},
+          {430, 270},
+          {463, 242},
+          {294, 282},
+          {305, 270},
+          {420, 58}}},
         // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the haystack
         {5,
          44,
@@ -103,9 +120,10 @@ const std::vector<PictureCase>& pictures() {
           {235, 230},
           {455, 235}}},
         // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
-        // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole
+        // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole, both
+        // legs and the gap between them
         {6,
-         78,
+         80,
          30,
          {{30, 40},
           {256, 80},
@@ -122,10 +140,14 @@ const std::vector<PictureCase>& pictures() {
           {420, 80},
           {400, 115},
           {90, 190},
-          {450, 278}}},
-        // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail
+          {450, 278},
+          {243, 266},
+          {269, 266},
+          {256, 270}}},
+        // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail, the
+        // lighthouse's middle band
         {7,
-         41,
+         42,
          30,
          {{300, 40},
           {300, 170},
@@ -135,7 +157,8 @@ const std::vector<PictureCase>& pictures() {
           {75, 100},
           {130, 104},
           {176, 225},
-          {440, 250}}},
+          {440, 250},
+          {75, 90}}},
         // sky, road, lorry box, van, building, dome, airliner, helicopter, a cloud
         {8,
          45,
@@ -227,15 +250,30 @@ TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofLeavesTheStripsBetweenItsLo
     Easel e;
     e.draw(4);
     e.keep();
-    e.m.flood_fill_tile(400, 205, solid_tile(2), 7);
+    e.m.flood_fill_tile(425, 190, solid_tile(2), 7);
     ASSERT_FALSE(e.changed().empty());
-    // The one-pixel strips under the 58-, 68-, 78- and 88-pixel logs, closed at each step by a
-    // point where the log's end is.
-    for (const Point step : {Point{440, 195}, Point{430, 205}, Point{420, 215}, Point{410, 225}}) {
+    // The one-pixel strips under the stepped logs, closed at each step by a point where the
+    // log's end is.
+    for (const Point step : {Point{490, 175}, Point{448, 185}, Point{440, 195}, Point{430, 205},
+                             Point{420, 215}, Point{410, 225}}) {
         EXPECT_EQ(e.at(step), 7);
         for (int x = step.x + 1; x <= 497; ++x) {
             ASSERT_EQ(e.at({x, step.y}), 0) << "strip filled at " << x << "," << step.y;
         }
+    }
+}
+
+TEST(PageTwoPictures, TheLakeAndItsRiverAreOneWaterBetweenTheTwoShores) {
+    Easel e;
+    e.draw(4);
+    e.keep();
+    e.m.flood_fill_tile(150, 180, solid_tile(9), 7);
+    const std::vector<Point> water = e.changed();
+    EXPECT_NE(e.at({230, 290}), 0) << "the river's front is the lake's water";
+    EXPECT_EQ(e.at({60, 280}), 0) << "the land by the tree";
+    EXPECT_EQ(e.at({350, 250}), 0) << "the land by the cabin";
+    for (const Point p : water) {
+        ASSERT_GT(p.y, 176) << "the water ran above the horizon at " << p.x << "," << p.y;
     }
 }
 
