@@ -56,6 +56,10 @@ class Host {
     // The outside world asks the program to end (window closed, SIGTERM, end of a script).
     virtual bool end_requested() = 0;
 
+    // A grown-up asks the program to end through its closing screen, as Quit would (the kiosk's
+    // Shift+Ctrl+Escape). The main loops ask on every pass; hosts without such a key say no.
+    virtual bool closing_requested() { return false; }
+
     // The program has ended through its closing screen; display holds the final text screen.
     virtual void program_ended(const Display& display) = 0;
 };

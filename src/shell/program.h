@@ -70,6 +70,9 @@ struct Program {
     Machine machine;
     Mouse mouse;
     SharedState state;
+    // The classroom kiosk, as the window's runner set it: Quit gives its press feedback and
+    // nothing else, and only the host's closing request ends the run.
+    bool kiosk = false;
     std::function<void(LoopPass)> on_pass;
 };
 

@@ -222,6 +222,11 @@ TEST_F(SdlFamilyHost, TheKioskIgnoresTheCloseAndTheFullscreenKeysButNotSigterm) 
     EXPECT_FALSE(host_->end_requested()) << "the close button";
     EXPECT_TRUE(fullscreen()) << "F11 and Alt+Enter";
     EXPECT_FALSE(host_->next_key()) << "Alt+F4 reaches nobody";
+    EXPECT_FALSE(host_->closing_requested());
+    push_key(SDL_SCANCODE_ESCAPE, KMOD_LCTRL | KMOD_LSHIFT);
+    host_->spend(slice_s, display_);
+    EXPECT_TRUE(host_->closing_requested()) << "a grown-up's Shift+Ctrl+Escape";
+    EXPECT_FALSE(host_->next_key()) << "and it types nothing";
 
     // The closing screen's hold is not cut short by a close either.
     display_.mode = ScreenMode::text;
@@ -241,6 +246,9 @@ TEST_F(SdlFamilyHost, TheKioskIgnoresTheCloseAndTheFullscreenKeysButNotSigterm) 
 TEST_F(SdlFamilyHost, WithoutTheKioskTheCloseStillEnds) {
     open({});
     EXPECT_FALSE(fullscreen());
+    push_key(SDL_SCANCODE_ESCAPE, KMOD_LCTRL | KMOD_LSHIFT);
+    host_->spend(slice_s, display_);
+    EXPECT_FALSE(host_->closing_requested()) << "Shift+Ctrl+Escape is the kiosk's alone";
     push_close();
     host_->spend(slice_s, display_);
     EXPECT_TRUE(host_->end_requested());

@@ -421,6 +421,12 @@ void WindowHost::handle(const SDL_Event& event) {
             (event.key.keysym.mod & KMOD_ALT) != 0) {
             break; // the desktop's close key
         }
+        if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
+            (event.key.keysym.mod & KMOD_CTRL) != 0 && (event.key.keysym.mod & KMOD_SHIFT) != 0) {
+            closing_requested_ = true; // a grown-up ends the kiosk's session
+            input_arrived_ = true;
+            break;
+        }
         hold_broken_ = true;
         input_arrived_ = true;
         active_s_ = elapsed_s();

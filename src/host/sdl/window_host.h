@@ -61,6 +61,8 @@ class WindowHost final : public Host {
     void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
     double sound_queued_seconds() override;
     bool end_requested() override { return end_; }
+    // The kiosk's way out for a grown-up: Shift+Ctrl+Escape.
+    bool closing_requested() override { return closing_requested_; }
     // Whether F2 saves now: only while a main loop runs, never in the title, a dialog or a pick.
     void set_saving_allowed(bool allowed) { saving_allowed_ = allowed; }
     // Prints the notice and keeps the text screen in the window for a few seconds, or until a
@@ -143,6 +145,7 @@ class WindowHost final : public Host {
 
     TypedKeys keys_;
     bool end_ = false;
+    bool closing_requested_ = false;
     bool input_arrived_ = false; // a button, touch or key since the last sleep began
     bool hold_broken_ = false;   // a key or click since the closing screen came
     bool save_requested_ = false;
