@@ -28,6 +28,9 @@ std::filesystem::path pictures_folder(const EnvironmentLookup& lookup);
 // Where a save goes when no folder was given: the product's folder in the pictures folder.
 std::filesystem::path default_save_folder(const EnvironmentLookup& lookup);
 
+// The folder as a person reads it on a closing notice: under the home folder it starts with "~".
+std::string folder_as_read(const std::filesystem::path& folder, const EnvironmentLookup& lookup);
+
 // "2026-12-22 14.05.09": a date-and-time name that sorts in time order and suits every disk.
 std::string picture_stem(const std::tm& when);
 

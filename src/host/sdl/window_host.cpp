@@ -619,6 +619,8 @@ void WindowHost::save_picture_now(const Display& display) {
         save_picture(display, folder, local_time(std::time(nullptr)), error).has_value();
     if (!saved) {
         std::fprintf(stderr, "pippaloo: could not save the picture: %s\n", error.c_str());
+    } else {
+        saved_folder_ = folder.string();
     }
     // Nothing is played: the message is all.
     message_ = saved ? "Saved" : "Could not save";
@@ -629,11 +631,19 @@ std::string_view WindowHost::message_at(double now_s) const {
     return now_s < message_until_s_ ? std::string_view(message_) : std::string_view();
 }
 
+std::string WindowHost::saved_pictures_place() {
+    return saved_folder_.empty() ? "" : folder_as_read(saved_folder_, std::getenv);
+}
+
 void WindowHost::program_ended(const Display& display) {
     const bool terminal = isatty(fileno(options_.notice_out)) != 0;
     const std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
     std::fputs(notice.c_str(), options_.notice_out);
+    if (!saved_folder_.empty()) {
+        // The whole folder, which the notice's row may have had to shorten.
+        std::fprintf(options_.notice_out, "Saved pictures: %s\n", saved_folder_.c_str());
+    }
     std::fflush(options_.notice_out);
 
     hold_broken_ = false; // only what happens from now on counts

@@ -63,6 +63,8 @@ class WindowHost final : public Host {
     bool end_requested() override { return end_; }
     // The kiosk's way out for a grown-up: Shift+Ctrl+Escape.
     bool closing_requested() override { return closing_requested_; }
+    // The folder of this run's saves, for the closing notice.
+    std::string saved_pictures_place() override;
     // Whether F2 saves now: only while a main loop runs, never in the title, a dialog or a pick.
     void set_saving_allowed(bool allowed) { saving_allowed_ = allowed; }
     // Prints the notice and keeps the text screen in the window for a few seconds, or until a
@@ -149,6 +151,7 @@ class WindowHost final : public Host {
     bool input_arrived_ = false; // a button, touch or key since the last sleep began
     bool hold_broken_ = false;   // a key or click since the closing screen came
     bool save_requested_ = false;
+    std::string saved_folder_; // where the last save went; empty before the first
     bool saving_allowed_ = false;
     std::string message_;
     double message_until_s_ = 0.0;
