@@ -4,6 +4,7 @@
 // Nothing here knows a window: the window host asks, and shows the answer.
 #pragma once
 
+#include "host/common/picture_scale.h"
 #include "platform/display.h"
 
 #include <ctime>
@@ -18,7 +19,7 @@ namespace pip {
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
 constexpr const char* save_folder_name = "Pippaloo Colors";
-constexpr int saved_screen_height = 960;  // 1280 x 960
+// saved_screen_height (host/common/picture_scale.h) is the whole screen's.
 constexpr int saved_drawing_height = 768; // 992 x 768: the drawing area at the screen's scale
 
 // The user's pictures folder: XDG_PICTURES_DIR from the user-dirs.dirs file in XDG_CONFIG_HOME
