@@ -1,5 +1,6 @@
 # The colouring book in a web browser. `make web` builds $(WEB_BUILD_DIR)/ (index.html,
-# pippaloo.js, pippaloo.wasm) with Debian's emscripten; `make serve-web` serves it on
+# pippaloo.js, pippaloo.wasm, the web app manifest, the offline worker and the icons) with
+# Debian's emscripten; `make serve-web` serves it on
 # http://127.0.0.1:$(WEB_PORT)/; `make test-web` drives it in headless Chromium.
 WEB_BUILD_DIR ?= build-web
 WEB_PORT ?= 8080
@@ -18,10 +19,12 @@ web-deps:
 	        exit 1; }; \
 	done
 
-web: web-deps
+# The web app's icons are the program's own, drawn by the native build.
+web: web-deps build
 	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release \
 	    -DPIPPALOO_WERROR=ON >/dev/null
 	@$(WEB_ENV) cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+	@$(BUILD_DIR)/pippaloo --icons $(WEB_BUILD_DIR)/icons
 
 serve-web: web
 	node web/serve.mjs $(WEB_BUILD_DIR) $(WEB_PORT)

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <deque>
+#include <string>
 #include <vector>
 
 namespace pip {
@@ -27,6 +28,8 @@ class TestHost : public Host {
     std::vector<QueuedTone> tones;
     double sound_end = 0.0; // clock value at which queued sound ends
     bool end = false;
+    bool closing = false;    // a grown-up's closing request, as the kiosk's key gives it
+    std::string saved_place; // where the host says pictures were saved
     double spent = 0.0;
 
     double clock_seconds() override { return clock; }
@@ -59,6 +62,8 @@ class TestHost : public Host {
     }
     double sound_queued_seconds() override { return sound_end > clock ? sound_end - clock : 0.0; }
     bool end_requested() override { return end; }
+    bool closing_requested() override { return closing; }
+    std::string saved_pictures_place() override { return saved_place; }
     void program_ended(const Display&) override {}
 
     void type(char c) { keys.push_back({static_cast<std::uint8_t>(c), 0}); }

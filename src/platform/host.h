@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace pip {
 
@@ -55,6 +56,14 @@ class Host {
 
     // The outside world asks the program to end (window closed, SIGTERM, end of a script).
     virtual bool end_requested() = 0;
+
+    // A grown-up asks the program to end through its closing screen, as Quit would (the kiosk's
+    // Shift+Ctrl+Escape). The main loops ask on every pass; hosts without such a key say no.
+    virtual bool closing_requested() { return false; }
+
+    // Where the pictures saved during this run went, in a few words for the closing notice (a
+    // folder, the browser's downloads); empty when none were saved or the host saves nothing.
+    virtual std::string saved_pictures_place() { return {}; }
 
     // The program has ended through its closing screen; display holds the final text screen.
     virtual void program_ended(const Display& display) = 0;

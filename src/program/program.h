@@ -70,6 +70,9 @@ struct Program {
     Machine machine;
     MouseAndKeyboard input;
     SharedState state;
+    // The classroom kiosk, as the window's runner set it: Quit gives its press feedback and
+    // nothing else, and only the host's closing request ends the run.
+    bool kiosk = false;
     std::function<void(LoopPass)> on_pass;
     // The user's own pictures, chooser pages 3 and on; kept by the host for the whole run. None:
     // the book's two pages alone.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace pip {
@@ -16,6 +17,20 @@ struct NoticeLine {
     std::string_view text;
 };
 
+// The grown-ups' two lines; where pictures were saved they say where instead.
+constexpr int grown_ups_row = 17;
+constexpr std::string_view saved_in = "Grown-ups: the pictures saved today are in";
+// The place's line ends before the last column, so its line end cannot scroll the screen.
+constexpr std::size_t place_width = 80 - 23;
+
+// The place as it fits its line: a long one keeps its end, where the folder's own name is.
+std::string fitted(std::string_view place) {
+    if (place.size() <= place_width) {
+        return std::string(place);
+    }
+    return "..." + std::string(place.substr(place.size() - (place_width - 3)));
+}
+
 // A foreground above 15 is the colour 16 lower, blinking.
 constexpr int blinking_light_green = 26;
 
@@ -28,8 +43,8 @@ constexpr std::array<NoticeLine, 14> notice = {{
     {13, 27, 14, 0, "Stay "},
     {13, 32, blinking_light_green, 0, "HAPPY"},
     {13, 37, 14, 0, " and come back soon!"},
-    {17, 23, 15, 0, "Grown-ups: no files, no settings, nothing"},
-    {18, 23, 15, 0, "to tidy away. Just start the book again."},
+    {grown_ups_row, 23, 15, 0, "Grown-ups: nothing to set up and nothing"},
+    {grown_ups_row + 1, 23, 15, 0, "to tidy away. Just start the book again."},
     {20, 28, 12, 0, "Tips for next time:"},
     {21, 28, {}, {}, " Click a crayon, then inside a shape."},
     {22, 28, {}, {}, " Click Colors for a new box of crayons."},
@@ -44,7 +59,14 @@ void show_closing_screen(Program& program) {
     m.clear_screen();
     m.set_screen_mode(ScreenMode::text);
     m.set_text_grid(80, 25);
-    for (const NoticeLine& line : notice) {
+    // Asked of the host, which alone knows where a save went.
+    const std::string place = fitted(m.host().saved_pictures_place());
+    for (NoticeLine line : notice) {
+        if (!place.empty() && line.row == grown_ups_row) {
+            line.text = saved_in;
+        } else if (!place.empty() && line.row == grown_ups_row + 1) {
+            line.text = place;
+        }
         if (line.foreground) {
             m.set_colours(line.foreground, line.background);
         }

@@ -144,9 +144,24 @@ Answer ask(Program& program, std::string_view title, int colour) {
     return confirm(program, title, colour);
 }
 
-void quit(Program& program) {
+// Quit's press feedback, then the closing screen; in the kiosk the feedback is all. Whether the
+// run has ended.
+bool quit(Program& program) {
     press_button(program, Button::quit);
+    if (program.kiosk) {
+        return false;
+    }
     show_closing_screen(program);
+    return true;
+}
+
+// A grown-up's closing request (the kiosk's way out) ends the run from any main loop's pass.
+bool closed_by_a_grown_up(Program& program) {
+    if (!program.machine.host().closing_requested()) {
+        return false;
+    }
+    show_closing_screen(program);
+    return true;
 }
 
 Loop picture_passes(Program& program, PictureKind kind) {
@@ -154,6 +169,9 @@ Loop picture_passes(Program& program, PictureKind kind) {
     const bool outline = kind == PictureKind::outline;
     for (;;) {
         read_pointer(program, outline ? LoopPass::picture : LoopPass::arrow_picture);
+        if (closed_by_a_grown_up(program)) {
+            return Loop::ended;
+        }
         if (s.button_state == 1) {
             const int x = s.pointer_x;
             const int y = s.pointer_y;
@@ -180,11 +198,13 @@ Loop picture_passes(Program& program, PictureKind kind) {
                     draw_current_picture(program);
                     program.input.mouse_show();
                 } else if (quit_x.holds(x)) {
-                    if (ask(program, " EXIT PROGRAM ", 12) == Answer::no) {
+                    // The kiosk's Quit only shows the press, so there is nothing to ask.
+                    if (!program.kiosk && ask(program, " EXIT PROGRAM ", 12) == Answer::no) {
                         continue;
                     }
-                    quit(program);
-                    return Loop::ended;
+                    if (quit(program)) {
+                        return Loop::ended;
+                    }
                 } else if (new_picture_x.holds(x)) {
                     if (ask(program, " New  Picture ", 10) == Answer::no) {
                         continue;
@@ -208,6 +228,9 @@ Loop chooser_loop(Program& program) {
     SharedState& s = program.state;
     for (;;) {
         read_pointer(program, LoopPass::chooser);
+        if (closed_by_a_grown_up(program)) {
+            return Loop::ended;
+        }
         if (s.button_state == 1) {
             const int x = s.pointer_x;
             const int y = s.pointer_y;
@@ -217,14 +240,13 @@ Loop chooser_loop(Program& program) {
                 }
             } else if (chooser_buttons_y.holds(y)) {
                 if (chooser_quit_x.holds(x)) {
-                    quit(program); // no question asked on a chooser page
-                    return Loop::ended;
-                }
-                if (page_button_x.holds(x)) {
+                    if (quit(program)) { // no question asked on a chooser page
+                        return Loop::ended;
+                    }
+                } else if (page_button_x.holds(x)) {
                     switch_page(program);
                     continue; // straight on, without the countdown check
-                }
-                if (countdown_box_x.holds(x)) {
+                } else if (countdown_box_x.holds(x)) {
                     set_countdown_minutes(program);
                 }
             }

@@ -4,6 +4,10 @@
 // then it checks the countdown. There is no wait between passes and none for the button's
 // release, so a held button repeats its action on every pass.
 //
+// In the classroom kiosk (Program::kiosk) Quit gives its press feedback and does nothing more, on
+// every screen; the run ends when the host passes on a grown-up's closing request, which every
+// pass of the three loops asks for, and then goes through the closing screen as Quit would.
+//
 // Each loop returns the loop to run next instead of calling it, so moving between loops never
 // deepens the stack.
 #pragma once

@@ -6,8 +6,13 @@
 // Apart from the one-second pause after the version line nothing waits on the clock: every step
 // follows the last as fast as the machine draws, so the pace table alone decides how long a flash
 // shows. The keyboard buffer is never emptied, so keys typed ahead are taken one per pause.
+//
+// At the prompt a click or a tap starts the book as a key does: a tablet or a touch screen has no
+// key to press. Only a press that begins at the prompt counts, and only once it is let go, so the
+// finger that started the book is off the screen before the chooser first reads the pointer.
 #include "title/title.h"
 
+#include "platform/pace.h"
 #include "title/title_parts.h"
 
 #include <array>
@@ -74,6 +79,14 @@ void show_emblem(Machine& machine) {
     machine.draw_line({18, 321}, {34, 321}, 7);
     machine.plot_point(3, 324, 7);
     machine.draw_path("e3 f3 e3");
+}
+
+// Whether any button of the pointer is down, at the cost of a pointer read.
+bool button_down(Machine& machine) {
+    Host& host = machine.host();
+    const bool down = host.mouse_installed() && host.pointer().buttons != 0;
+    machine.charge(pace::device_read_s);
+    return down;
 }
 
 } // namespace
@@ -187,8 +200,18 @@ void cycle_maker_name(Machine& machine) {
     std::int16_t colour = 0;
     auto advance = [&colour] { colour = static_cast<std::int16_t>(colour % 13 + 1); };
     std::string key;
-    while (key.empty()) {
+    // The mouse glue is not set up yet, so the pointer is asked straight from the host.
+    bool held_from_before = button_down(machine);
+    bool pressed_here = false;
+    bool clicked = false;
+    while (key.empty() && !clicked) {
         key = machine.read_key();
+        if (!button_down(machine)) {
+            clicked = pressed_here;
+            held_from_before = false;
+        } else if (!held_from_before) {
+            pressed_here = true;
+        }
         for (std::size_t i = 0; i < maker_name.size(); ++i) {
             if (maker_name[i] == ' ') {
                 continue;

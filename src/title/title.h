@@ -8,6 +8,8 @@
 namespace pip {
 
 void show_title_sequence(Machine& machine);
+// The name's colours cycle until the pass in which a key is read, or in which a click or tap that
+// began during the cycling is let go.
 void cycle_maker_name(Machine& machine);
 void pause_seconds(Machine& machine, const std::int16_t& seconds);
 

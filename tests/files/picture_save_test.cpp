@@ -91,6 +91,31 @@ TEST(PictureSave, NamesAreTheDateAndTime) {
     EXPECT_EQ(picture_stem(when), "2026-01-05 09.07.03");
 }
 
+// The closing notice shows the folder as a person reads it: the home folder as "~".
+TEST(PictureSave, TheFolderIsReadFromTheHomeFolder) {
+    struct Case {
+        const char* home; // null: not set
+        const char* folder;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"/home/ann", "/home/ann/Pictures/Pippaloo Colors", "~/Pictures/Pippaloo Colors"},
+        {"/home/ann/", "/home/ann/Pictures", "~/Pictures"},
+        {"/home/ann", "/home/ann", "~"},
+        {"/home/ann", "/home/anna/Pictures", "/home/anna/Pictures"},
+        {"/home/ann", "/srv/class", "/srv/class"},
+        {nullptr, "/home/ann/Pictures", "/home/ann/Pictures"},
+        {"/home/ann", "relative/folder", "relative/folder"},
+    };
+    for (const Case& c : cases) {
+        Environment environment;
+        if (c.home != nullptr) {
+            environment["HOME"] = c.home;
+        }
+        EXPECT_EQ(folder_as_read(c.folder, lookup_in(environment)), c.read) << c.folder;
+    }
+}
+
 class SavingAPicture : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -2,12 +2,14 @@
 // a message over the page, and the kiosk holds on to the screen until the program's own Quit.
 #include "../files/file_checks.h"
 #include "host/common/overlay_message.h"
+#include "host/files/picture_save.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/window_host.h"
 #include "host/sdl/window_options.h"
 
 #include <SDL.h>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -150,6 +152,7 @@ TEST_F(SdlFamilyHost, F2InAMainLoopSavesBothFilesAndShowsSavedForAWhile) {
     push_key(SDL_SCANCODE_F2);
     host_->spend(slice_s, display_);
     EXPECT_EQ(files_in(folder), 0u);
+    EXPECT_EQ(host_->saved_pictures_place(), "") << "the closing notice names no folder";
 
     host_->set_saving_allowed(true);
     push_key(SDL_SCANCODE_F2);
@@ -157,6 +160,8 @@ TEST_F(SdlFamilyHost, F2InAMainLoopSavesBothFilesAndShowsSavedForAWhile) {
     host_->spend(slice_s, display_);
     host_->spend(slice_s, display_);
     EXPECT_EQ(files_in(folder), 2u) << "the screen and the drawing area";
+    EXPECT_EQ(host_->saved_pictures_place(), folder_as_read(folder, std::getenv))
+        << "for the closing notice";
     EXPECT_FALSE(host_->next_key()) << "the key is the host's, not the program's";
     EXPECT_EQ(shown_at_page(edge.x, edge.y), 0xFFFFFFu) << "the message's frame";
     EXPECT_EQ(shown_at_page(edge.x - 1, edge.y), ega_rgb(1));
@@ -222,6 +227,11 @@ TEST_F(SdlFamilyHost, TheKioskIgnoresTheCloseAndTheFullscreenKeysButNotSigterm) 
     EXPECT_FALSE(host_->end_requested()) << "the close button";
     EXPECT_TRUE(fullscreen()) << "F11 and Alt+Enter";
     EXPECT_FALSE(host_->next_key()) << "Alt+F4 reaches nobody";
+    EXPECT_FALSE(host_->closing_requested());
+    push_key(SDL_SCANCODE_ESCAPE, KMOD_LCTRL | KMOD_LSHIFT);
+    host_->spend(slice_s, display_);
+    EXPECT_TRUE(host_->closing_requested()) << "a grown-up's Shift+Ctrl+Escape";
+    EXPECT_FALSE(host_->next_key()) << "and it types nothing";
 
     // The closing screen's hold is not cut short by a close either.
     display_.mode = ScreenMode::text;
@@ -241,6 +251,9 @@ TEST_F(SdlFamilyHost, TheKioskIgnoresTheCloseAndTheFullscreenKeysButNotSigterm) 
 TEST_F(SdlFamilyHost, WithoutTheKioskTheCloseStillEnds) {
     open({});
     EXPECT_FALSE(fullscreen());
+    push_key(SDL_SCANCODE_ESCAPE, KMOD_LCTRL | KMOD_LSHIFT);
+    host_->spend(slice_s, display_);
+    EXPECT_FALSE(host_->closing_requested()) << "Shift+Ctrl+Escape is the kiosk's alone";
     push_close();
     host_->spend(slice_s, display_);
     EXPECT_TRUE(host_->end_requested());

@@ -12,6 +12,7 @@ constexpr KeyPress stroke(std::uint8_t character, std::uint8_t scan_code) {
     return {KeyPress::Kind::stroke, {character, scan_code}};
 }
 constexpr KeyPress toggle{KeyPress::Kind::toggle_fullscreen, {}};
+constexpr KeyPress save{KeyPress::Kind::save_picture, {}};
 constexpr KeyPress ignored{};
 
 constexpr PageModifiers none{};
@@ -51,6 +52,12 @@ TEST(WebKeys, KeyNamesGiveTheWindowHostsCodes) {
         // The fullscreen toggles never reach the program.
         {"F11", none, toggle},
         {"Enter", alt, toggle},
+        // So do the saves, as in the window; Ctrl+S is not the browser's "save page" here.
+        {"F2", none, save},
+        {"s", ctrl, save},
+        {"S", ctrl, save},
+        {"s", altgr, stroke('s', 0)},
+        {"s", meta, ignored},
         // Keys that type nothing, and keys the page has no use for.
         {"Shift", none, ignored},
         {"Control", ctrl, ignored},

@@ -54,5 +54,42 @@ TEST(ClosingScreen, NoticeInTheTextModeAfterQuit) {
     }
 }
 
+// The grown-ups' lines tell where saved pictures went, and say nothing of files when none were
+// saved; a long place keeps its end and stays on its own row.
+TEST(ClosingScreen, GrownUpsLinesSayWherePicturesWereSaved) {
+    const std::string long_place = "/srv/" + std::string(70, 'x') + "/Pippaloo Colors";
+    struct Case {
+        std::string place;
+        std::string row_17;
+        std::string row_18;
+    };
+    const Case cases[] = {
+        {"", "Grown-ups: nothing to set up and nothing",
+         "to tidy away. Just start the book again."},
+        {"~/Pictures/Pippaloo Colors", "Grown-ups: the pictures saved today are in",
+         "~/Pictures/Pippaloo Colors"},
+        {long_place, "Grown-ups: the pictures saved today are in",
+         "..." + long_place.substr(long_place.size() - 54)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        Session s;
+        s.host.saved_place = c.place;
+        s.host.click(0.2, 30, 312).until(10.0);
+        ASSERT_TRUE(s.run());
+        const Display& d = s.machine().display();
+        auto row_text = [&d](int row) {
+            std::string text = text_of(d, row, 23, 58);
+            return text.substr(0, text.find_last_not_of(' ') + 1);
+        };
+        EXPECT_EQ(row_text(17), c.row_17);
+        EXPECT_EQ(row_text(18), c.row_18);
+        EXPECT_EQ(text_of(d, 18, 1, 22), std::string(22, ' '));
+        EXPECT_EQ(text_of(d, 19, 1, 80), std::string(80, ' ')) << "nothing runs over";
+        EXPECT_EQ(text_of(d, 4, 31, 19), "  PIPPALOO COLORS  ") << "nothing scrolled";
+        EXPECT_EQ(cell(d, 18, 23).attribute, 0x0F);
+    }
+}
+
 } // namespace
 } // namespace pip

@@ -1,7 +1,9 @@
 #include "shell/screen_checks.h"
 #include "shell/scripted_host.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace pip {
@@ -279,6 +281,113 @@ TEST(ArrowPictureLoop, HasNoFillSetSwitchNorClearAndLeavesArrowModeOnNewPicture)
     EXPECT_FALSE(clear_asked);
     EXPECT_EQ(s.state().arrow_mode, 0);
     EXPECT_TRUE(chooser_shown(s.page(0)));
+}
+
+constexpr Rect quit_button_face{14, 305, 66, 334};
+constexpr Point chooser_quit{30, 312};
+
+// The Quit button as the screen shows it.
+std::vector<int> quit_button_pixels(const Page& page) {
+    std::vector<int> pixels;
+    for (int y = quit_button_face.y1; y <= quit_button_face.y2; ++y) {
+        for (int x = quit_button_face.x1; x <= quit_button_face.x2; ++x) {
+            pixels.push_back(pixel_of(page, x, y));
+        }
+    }
+    return pixels;
+}
+
+// In the kiosk Quit shows its press on every screen and asks nothing; the run goes on.
+TEST(Kiosk, QuitGivesItsPressFeedbackAndNothingElse) {
+    struct Case {
+        const char* screen;
+        // Leads to the screen; returns when the Quit click comes, and where.
+        std::function<std::pair<double, Point>(ScriptedHost&)> lead_in;
+        int picture_number;
+    };
+    const Case cases[] = {
+        {"chooser",
+         [](ScriptedHost&) {
+             return std::pair{0.2, chooser_quit};
+         },
+         0},
+        {"picture",
+         [](ScriptedHost& h) {
+             h.click(0.2, cell_1.x, cell_1.y);
+             return std::pair{2.0, quit_button};
+         },
+         1},
+        {"arrow picture",
+         [](ScriptedHost& h) {
+             h.click(0.2, cell_15.x, cell_15.y).click(2.5, 200, 150, 2).key(3.0, 'q');
+             return std::pair{4.0, quit_button};
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Session s;
+        s.program.kiosk = true;
+        const auto [at, quit] = c.lead_in(s.host);
+        bool pressed_look = false;
+        bool asked = true;
+        s.host.snapshot(at - 0.1, "before")
+            .click(at, quit.x, quit.y)
+            .call(at + 0.15,
+                  [&] {
+                      pressed_look = quit_button_pixels(s.page(0)) !=
+                                     quit_button_pixels(s.host.shots["before"].pages[0]);
+                  })
+            .call(at + 1.0, [&] { asked = dialog_shown(s.page(0)); })
+            .until(at + 2.0);
+        EXPECT_FALSE(s.run()) << "the run goes on until the time line ends";
+        EXPECT_TRUE(pressed_look);
+        EXPECT_FALSE(asked);
+        EXPECT_EQ(s.machine().display().mode, ScreenMode::graphics);
+        EXPECT_EQ(s.state().picture_number, c.picture_number);
+    }
+}
+
+// A grown-up's closing request ends the run through the closing screen from every main loop, and
+// waits for an open dialog to be answered.
+TEST(Kiosk, AGrownUpsClosingRequestEndsOnTheClosingScreen) {
+    struct Case {
+        const char* screen;
+        bool kiosk;
+        std::vector<Point> clicks; // 1.5 s apart from 0.2 s on; the request comes 1 s after
+        bool dialog_open;          // the last click opened a dialog, answered NO 1 s later
+    };
+    const Case cases[] = {
+        {"chooser", true, {}, false},
+        {"picture", true, {cell_1}, false},
+        {"picture with the Clear dialog open", true, {cell_1, clear_button}, true},
+        {"chooser, not a kiosk", false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        Session s;
+        s.program.kiosk = c.kiosk;
+        double at = 0.2;
+        for (const Point& p : c.clicks) {
+            s.host.click(at, p.x, p.y);
+            at += 1.5;
+        }
+        bool ended_in_dialog = false;
+        s.host.ask_closing(at);
+        if (c.dialog_open) {
+            s.host
+                .call(at + 0.5,
+                      [&] { ended_in_dialog = s.machine().display().mode == ScreenMode::text; })
+                .click(at + 1.0, no.x, no.y);
+        }
+        s.host.until(at + 3.0);
+        ASSERT_TRUE(s.run()) << "ended through the closing screen";
+        EXPECT_FALSE(ended_in_dialog);
+        const Display& d = s.machine().display();
+        ASSERT_EQ(d.mode, ScreenMode::text);
+        EXPECT_EQ(d.text[3 * text_mode_columns + 32].code, 'P') << "the product line";
+        EXPECT_LT(s.host.now(), at + 2.0) << "at once";
+    }
 }
 
 } // namespace

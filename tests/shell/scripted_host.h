@@ -36,6 +36,10 @@ class ScriptedHost : public TestHost {
     ScriptedHost& key(double at_s, char c) {
         return add(at_s, [c](ScriptedHost& h) { h.type(c); });
     }
+    // A grown-up asks for the closing screen (the kiosk's Shift+Ctrl+Escape) from at_s on.
+    ScriptedHost& ask_closing(double at_s) {
+        return add(at_s, [](ScriptedHost& h) { h.closing = true; });
+    }
     // A copy of the display as it is at at_s, kept under name.
     ScriptedHost& snapshot(double at_s, const std::string& name) {
         return add(at_s, [name](ScriptedHost& h) { h.shots[name] = *h.display_; });

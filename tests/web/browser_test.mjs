@@ -1,6 +1,8 @@
 // The colouring book in headless Chromium, driven as a child would: the title passed with a key,
-// a picture picked, a swatch chosen by touch, a region clicked, then Quit through the dialog.
-// Every check reads the canvas itself, so it sees what the page shows, scaling included.
+// a picture picked, a swatch chosen by touch, a region clicked, then Quit through the dialog; then
+// on a touch-only phone: the bar and the canvas either way up, taps from the title to a fill, the
+// saved picture's download, and a start with the network cut. Every check reads the canvas
+// itself, so it sees what the page shows, scaling included.
 //
 // Usage: node browser_test.mjs [BUILD_FOLDER]   (default ../../build-web)
 import {chromium} from 'playwright-core';
@@ -296,5 +298,173 @@ test('Quit asks first, and YES leaves the closing screen in the canvas', async (
     await page.waitForTimeout(150);
   }
   assert.ok(looks.size >= 2, 'the emphasised word never blinked');
+  assert.deepEqual(page_errors, []);
+});
+
+// The same page as a family opens it on a phone or a tablet: touch only, a narrow screen turned
+// either way, saving to the downloads and running with no network once it has been opened.
+const phone = {portrait: {width: 390, height: 844}, landscape: {width: 844, height: 390}};
+let phone_context;
+
+async function layout() {
+  return page.evaluate(() => {
+    const box = (id) => {
+      const {left, top, width, height} = document.getElementById(id).getBoundingClientRect();
+      return {left, top, width, height};
+    };
+    const bar = document.getElementById('bar');
+    const shown = [...bar.children].filter((child) => child.getClientRects().length > 0);
+    return {
+      bar: box('bar'),
+      bar_overflows: bar.scrollWidth > bar.clientWidth,
+      bar_tops: shown.map((child) => Math.round(child.getBoundingClientRect().top)),
+      stage: box('stage'),
+      canvas: box('screen'),
+      bar_text: bar.innerText + ' ' + shown.map((child) => child.title || '').join(' '),
+      viewport: document.querySelector('meta[name=viewport]').content,
+      touch_action: getComputedStyle(document.getElementById('stage')).touchAction,
+    };
+  });
+}
+
+// The time from a touch's start to the first frame in which pixel (x, y) shows rgb, measured by
+// the page itself a frame at a time. Call before the touch; await after it.
+function time_touch_to_pixel(x, y, rgb) {
+  return page.evaluate(([x, y, rgb, width, height]) => new Promise((done) => {
+    let start = null;
+    window.addEventListener('touchstart', () => { start = performance.now(); },
+                            {capture: true, once: true});
+    const canvas = document.getElementById('screen');
+    const look = () => {
+      if (start !== null) {
+        const cx = Math.floor((x + 0.5) * canvas.width / width);
+        const cy = Math.floor((y + 0.5) * canvas.height / height);
+        const [r, g, b] = canvas.getContext('2d').getImageData(cx, cy, 1, 1).data;
+        if ((r << 16 | g << 8 | b) === rgb) {
+          done(performance.now() - start);
+          return;
+        }
+      }
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  }), [x, y, rgb, page_width, page_height]);
+}
+
+// Width and height from a PNG's header.
+function png_size(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
+  return {width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20)};
+}
+
+test('on a phone the bar is one line without the keyboard\'s keys, the page as big as fits', async () => {
+  phone_context = await browser.newContext(
+      {viewport: phone.portrait, hasTouch: true, isMobile: true, deviceScaleFactor: 2});
+  page = await phone_context.newPage();
+  page.on('pageerror', (error) => page_errors.push(error.message));
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await until('the first frame', () => page.evaluate(() => document.body.dataset.state === 'running'));
+
+  for (const [turned, size] of Object.entries(phone)) {
+    await page.setViewportSize(size);
+    // The page fills the stage's width or its height, whichever is the narrower at 4:3, once the
+    // host has followed the turn.
+    const fills = (look) => Math.abs(look.canvas.width / look.canvas.height - 4 / 3) < 0.01 &&
+                            look.canvas.width <= look.stage.width + 1 &&
+                            look.canvas.height <= look.stage.height + 1 &&
+                            (Math.abs(look.canvas.width - look.stage.width) <= 1 ||
+                             Math.abs(look.canvas.height - look.stage.height) <= 1);
+    let look = null;
+    await until(`the ${turned} layout`, async () => fills(look = await layout()), 10000)
+        .catch(() => assert.fail(`${turned}: ${JSON.stringify(look)}`));
+    assert.equal(look.bar_overflows, false, `${turned}: the bar fits`);
+    assert.ok(look.bar.height < 40, `${turned}: the bar is ${look.bar.height} px high`);
+    assert.ok(Math.max(...look.bar_tops) - Math.min(...look.bar_tops) <= 4,
+              `${turned}: one line (${look.bar_tops})`);
+    assert.doesNotMatch(look.bar_text, /F11|F2/, `${turned}: no keys offered without a keyboard`);
+    assert.equal(look.stage.width, size.width, `${turned}: the stage is the screen's width`);
+  }
+  const look = await layout();
+  assert.doesNotMatch(look.viewport, /user-scalable=no|maximum-scale/, 'pinch-zoom stays');
+  assert.match(look.touch_action, /pinch-zoom/);
+});
+
+test('on a phone, taps pass the title, pick a picture, pick a crayon and fill', async () => {
+  await until('the key prompt',
+              async () => (await read_pixels(240, 312, 440, 319)).includes(colour.light_cyan));
+  await touch(320, 200);
+  await until('the chooser', async () => (await pixel(516, 70)) === colour.white);
+
+  // The chooser loop left alone: how much of one core the page's own work takes.
+  const session = await phone_context.newCDPSession(page);
+  await session.send('Performance.enable');
+  const task_s = async () => (await session.send('Performance.getMetrics'))
+                                 .metrics.find((m) => m.name === 'TaskDuration').value;
+  await page.waitForTimeout(1000);
+  const busy_before = await task_s();
+  const idle_ms = 5000;
+  await page.waitForTimeout(idle_ms);
+  const busy = (await task_s()) - busy_before;
+  await session.detach();
+  console.log(`idle in the chooser loop: ${(100 * busy * 1000 / idle_ms).toFixed(2)}% of a core`);
+
+  await touch(79, 85); // cell 1
+  await until('the picture', async () => {
+    const area = await read_pixels(16, 32, 495, 295);
+    return !area.includes(colour.red) && area.includes(outline);
+  });
+  await settled(16, 32, 495, 295);
+  await touch(550, 75); // row 1, column 3: light green
+  await until('the white crayon', async () => (await pixel(546, 70)) === colour.white);
+
+  const fill_at = {x: 180, y: 230};
+  const timing = time_touch_to_pixel(fill_at.x, fill_at.y, colour.light_green);
+  await touch(fill_at.x, fill_at.y);
+  const tap_to_fill_ms = await timing;
+  console.log(`tap to fill on the phone-sized page: ${tap_to_fill_ms.toFixed(0)} ms`);
+  assert.equal(await pixel(fill_at.x, fill_at.y), colour.light_green);
+});
+
+test('Save picture and F2 download the screen at 4:3 as a PNG named by the date and time', async () => {
+  for (const save of [() => page.tap('#save'), () => page.keyboard.press('F2')]) {
+    const [download] = await Promise.all([page.waitForEvent('download'), save()]);
+    assert.match(download.suggestedFilename(),
+                 /^Pippaloo Colors \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.png$/);
+    const file = join(build, 'browser_test_download.png');
+    await download.saveAs(file);
+    const bytes = readFileSync(file);
+    assert.deepEqual(png_size(bytes), {width: 1280, height: 960}, 'the window\'s F2 size, 4:3');
+    // The filled wall, where the 4:3 scaling puts it: x 180 of 640, y 230 of 350.
+    const shown = await page.evaluate(async (name) => {
+      const response = await fetch(name);
+      const bitmap = await createImageBitmap(await response.blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const [r, g, b] = context.getImageData(Math.floor(180.5 * 2), Math.floor(230.5 * 960 / 350),
+                                             1, 1).data;
+      return r << 16 | g << 8 | b;
+    }, 'browser_test_download.png');
+    assert.equal(shown, colour.light_green);
+  }
+});
+
+test('after the first visit the page starts with the network cut', async () => {
+  // The worker has been installed and serves this page (`ready` would wait for ever without one).
+  await until('the offline copy', () => page.evaluate(async () => {
+    const worker = await navigator.serviceWorker.getRegistration();
+    return Boolean(worker?.active) && navigator.serviceWorker.controller !== null;
+  }), 15000);
+  await phone_context.setOffline(true);
+  await page.reload();
+  await until('the first frame offline',
+              () => page.evaluate(() => document.body.dataset.state === 'running'));
+  const shown_ms = await page.evaluate(
+      () => performance.getEntriesByName('pippaloo-first-frame')[0].startTime);
+  console.log(`offline start: title on screen ${shown_ms.toFixed(0)} ms after the reload began`);
+  await until('the key prompt',
+              async () => (await read_pixels(240, 312, 440, 319)).includes(colour.light_cyan));
+  await touch(320, 200);
+  await until('the chooser', async () => (await pixel(516, 70)) === colour.white);
   assert.deepEqual(page_errors, []);
 });

@@ -76,6 +76,16 @@ std::filesystem::path default_save_folder(const EnvironmentLookup& lookup) {
     return pictures.empty() ? pictures : pictures / save_folder_name;
 }
 
+std::string folder_as_read(const std::filesystem::path& folder, const EnvironmentLookup& lookup) {
+    const std::string home = value_of(lookup, "HOME");
+    const std::filesystem::path inside =
+        home.empty() ? std::filesystem::path() : folder.lexically_relative(home);
+    if (inside.empty() || *inside.begin() == "..") {
+        return folder.string();
+    }
+    return inside == "." ? "~" : "~/" + inside.string();
+}
+
 std::string picture_stem(const std::tm& when) {
     char stem[64];
     std::snprintf(stem, sizeof stem, "%04d-%02d-%02d %02d.%02d.%02d", when.tm_year + 1900,

@@ -4,6 +4,7 @@
 // Nothing here knows a window: the window host asks, and shows the answer.
 #pragma once
 
+#include "host/common/picture_scale.h"
 #include "platform/display.h"
 
 #include <ctime>
@@ -18,7 +19,7 @@ namespace pip {
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
 constexpr const char* save_folder_name = "Pippaloo Colors";
-constexpr int saved_screen_height = 960;  // 1280 x 960
+// saved_screen_height (host/common/picture_scale.h) is the whole screen's.
 constexpr int saved_drawing_height = 768; // 992 x 768: the drawing area at the screen's scale
 
 // The user's pictures folder: XDG_PICTURES_DIR from the user-dirs.dirs file in XDG_CONFIG_HOME
@@ -27,6 +28,9 @@ std::filesystem::path pictures_folder(const EnvironmentLookup& lookup);
 
 // Where a save goes when no folder was given: the product's folder in the pictures folder.
 std::filesystem::path default_save_folder(const EnvironmentLookup& lookup);
+
+// The folder as a person reads it on a closing notice: under the home folder it starts with "~".
+std::string folder_as_read(const std::filesystem::path& folder, const EnvironmentLookup& lookup);
 
 // "2026-12-22 14.05.09": a date-and-time name that sorts in time order and suits every disk.
 std::string picture_stem(const std::tm& when);

@@ -423,6 +423,12 @@ void WindowHost::handle(const SDL_Event& event) {
             (event.key.keysym.mod & KMOD_ALT) != 0) {
             break; // the desktop's close key
         }
+        if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
+            (event.key.keysym.mod & KMOD_CTRL) != 0 && (event.key.keysym.mod & KMOD_SHIFT) != 0) {
+            closing_requested_ = true; // a grown-up ends the kiosk's session
+            pacer_.input().note_input(elapsed_s());
+            break;
+        }
         hold_broken_ = true;
         if (press.kind == KeyPress::Kind::stroke) {
             push_key(press.stroke);
@@ -604,17 +610,28 @@ void WindowHost::save_picture_now(const Display& display) {
         save_picture(display, folder, local_time(std::time(nullptr)), error).has_value();
     if (!saved) {
         std::fprintf(stderr, "pippaloo: could not save the picture: %s\n", error.c_str());
+    } else {
+        saved_folder_ = folder.string();
     }
     // Nothing is played: the message is all.
     pacer_.show_message(saved ? "Saved" : "Could not save", elapsed_s() + overlay_message_s);
+}
+
+std::string WindowHost::saved_pictures_place() {
+    return saved_folder_.empty() ? "" : folder_as_read(saved_folder_, std::getenv);
 }
 
 void WindowHost::print_notice(const Display& display) {
     const bool terminal = isatty(fileno(options_.notice_out)) != 0;
     const std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
-    const bool written = std::fputs(notice.c_str(), options_.notice_out) >= 0 &&
-                         std::fflush(options_.notice_out) == 0 && !std::ferror(options_.notice_out);
+    bool written = std::fputs(notice.c_str(), options_.notice_out) >= 0;
+    if (!saved_folder_.empty()) {
+        // The whole folder, which the notice's row may have had to shorten.
+        written = written && std::fprintf(options_.notice_out, "Saved pictures: %s\n",
+                                          saved_folder_.c_str()) >= 0;
+    }
+    written = written && std::fflush(options_.notice_out) == 0 && !std::ferror(options_.notice_out);
     notice_written_ = notice_written_ && written;
 }
 

@@ -59,6 +59,10 @@ class WindowHost final : public Host, private HostSurface {
     void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
     double sound_queued_seconds() override;
     bool end_requested() override { return end_ && !finishing_; }
+    // The kiosk's way out for a grown-up: Shift+Ctrl+Escape.
+    bool closing_requested() override { return closing_requested_; }
+    // The folder of this run's saves, for the closing notice.
+    std::string saved_pictures_place() override;
     // Whether F2 saves now: only while a main loop runs, never in the title, a dialog or a pick.
     void set_saving_allowed(bool allowed) { saving_allowed_ = allowed; }
     // Prints the notice and keeps the text screen in the window for a few seconds, or until a
@@ -128,7 +132,9 @@ class WindowHost final : public Host, private HostSurface {
     bool finishing_ = false;
     bool notice_written_ = true;
     bool hold_broken_ = false; // a key or click since the closing screen came
+    bool closing_requested_ = false;
     bool save_requested_ = false;
+    std::string saved_folder_; // where the last save went; empty before the first
     bool saving_allowed_ = false;
 
     std::uint64_t counter_start_ = 0;

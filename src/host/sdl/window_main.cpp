@@ -32,6 +32,7 @@ int window_main(int argc, char** argv) {
     // The run holds two pages and more: too much for the stack.
     const auto program = std::make_unique<Program>(*host);
     program->own_pictures = &own;
+    program->kiosk = options->kiosk;
     // The loops' passes say when a save may be taken: in a main loop, not halfway through a
     // dialog, a pick or the title.
     program->on_pass = [&window = *host](LoopPass pass) {

@@ -38,6 +38,9 @@ void pip_page_tone(double frequency_hz, double sound_s, double silence_s);
 
 void pip_page_toggle_fullscreen();
 
+// Downloads a width x height picture of RGBA bytes as a PNG named by the date and time.
+void pip_page_download(const std::uint32_t* rgba, int width, int height);
+
 // The program has ended: the page says so beside the canvas.
 void pip_page_ended();
 }

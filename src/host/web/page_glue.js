@@ -4,7 +4,8 @@
 //
 // The page tells how the run goes in document.body.dataset: state is "loading", "running" from
 // the first frame on and "ended" after the closing screen; sound is "on" once a click or key has
-// given the page sound. The first frame also sets the performance mark "pippaloo-first-frame".
+// given the page sound; saved counts the pictures downloaded. The first frame also sets the
+// performance mark "pippaloo-first-frame".
 
 mergeInto(LibraryManager.library, {
   $PipPage: {
@@ -104,6 +105,9 @@ mergeInto(LibraryManager.library, {
         button.blur();
       });
     }
+    // The save button is the host's (a click callback); it only gives the keys back here.
+    var save = document.getElementById('save');
+    if (save) save.addEventListener('click', function() { save.blur(); });
     // The right button is the program's too (it does nothing there, as on the period machine).
     p.stage.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     p.soundEvents.forEach(function(type) {
@@ -209,6 +213,30 @@ mergeInto(LibraryManager.library, {
   pip_page_toggle_fullscreen__deps: ['$PipPage'],
   pip_page_toggle_fullscreen: function() {
     PipPage.toggleFullscreen();
+  },
+
+  // "Pippaloo Colors 2026-12-22 14.05.09.png", the date and time as the window names its saves.
+  pip_page_download: function(pixels, width, height) {
+    var two = function(n) { return (n < 10 ? '0' : '') + n; };
+    var now = new Date();
+    var name = 'Pippaloo Colors ' + now.getFullYear() + '-' + two(now.getMonth() + 1) + '-' +
+               two(now.getDate()) + ' ' + two(now.getHours()) + '.' + two(now.getMinutes()) +
+               '.' + two(now.getSeconds()) + '.png';
+    var picture = document.createElement('canvas');
+    picture.width = width;
+    picture.height = height;
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4).slice();
+    picture.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    picture.toBlob(function(blob) {
+      var link = document.createElement('a');
+      link.href = URL.createObjectURL(blob);
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+      document.body.dataset.saved = String(Number(document.body.dataset.saved || 0) + 1);
+    }, 'image/png');
   },
 
   pip_page_ended: function() {

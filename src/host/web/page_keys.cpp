@@ -31,7 +31,8 @@ constexpr std::array<std::pair<std::string_view, KeyPress>, 14> named_keys = {{
     {"F12", stroke(0, pc_scan::f12)},
 }};
 
-// F1 to F10 follow each other in the scan codes; F11 is the fullscreen toggle, F12 is named above.
+// F1 to F10 follow each other in the scan codes (F2 saves, before this table is looked at); F11 is
+// the fullscreen toggle, F12 is named above.
 constexpr std::array<std::string_view, 10> function_keys = {"F1", "F2", "F3", "F4", "F5",
                                                             "F6", "F7", "F8", "F9", "F10"};
 
@@ -44,6 +45,9 @@ KeyPress page_key(std::string_view key, PageModifiers held) {
     }
     if (key.size() == 1) {
         const auto character = static_cast<std::uint8_t>(key[0]);
+        if (held.ctrl && !held.alt && (character == 's' || character == 'S')) {
+            return {KeyPress::Kind::save_picture, {}};
+        }
         // Ctrl-C and the like are ignored, as the system ignores Ctrl-C; AltGr arrives as Ctrl+Alt.
         if (character < 32 || character >= 127 || (held.ctrl && !held.alt)) {
             return {};
@@ -55,6 +59,9 @@ KeyPress page_key(std::string_view key, PageModifiers held) {
     }
     if (key == "F11") {
         return toggle;
+    }
+    if (key == "F2") {
+        return {KeyPress::Kind::save_picture, {}};
     }
     for (const auto& [name, press] : named_keys) {
         if (name == key) {

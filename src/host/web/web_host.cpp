@@ -1,5 +1,7 @@
 #include "host/web/web_host.h"
 
+#include "host/common/frame.h"
+#include "host/common/picture_scale.h"
 #include "host/web/page_glue.h"
 #include "host/web/page_keys.h"
 
@@ -62,7 +64,9 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void* user_data) {
                        type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
         }
     }
-    return EM_TRUE; // no scrolling, zooming or mouse events made up from the touch
+    // One finger is the program's: no scrolling and no mouse events made up from it. With two
+    // or more the browser may zoom, as a reader of the page expects.
+    return event->numTouches > 1 ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user_data) {
@@ -75,11 +79,22 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user_data) {
         }
         return EM_TRUE;
     }
+    if (press.kind == KeyPress::Kind::save_picture) {
+        if (!event->repeat) {
+            host_of(user_data).request_save();
+        }
+        return EM_TRUE; // not the browser's own "save page"
+    }
     if (press.kind == KeyPress::Kind::stroke) {
         host_of(user_data).push_key(press.stroke);
         return EM_TRUE; // Tab, Backspace, Space and the F-keys are the program's, not the page's
     }
     return EM_FALSE;
+}
+
+EM_BOOL on_save_button(int, const EmscriptenMouseEvent*, void* user_data) {
+    host_of(user_data).request_save();
+    return EM_TRUE;
 }
 
 EM_BOOL on_resize(int, const EmscriptenUiEvent*, void* user_data) {
@@ -113,6 +128,7 @@ WebHost::WebHost() : canvas_(static_cast<std::size_t>(page_pixels)), pacer_(*thi
     emscripten_set_touchend_callback(stage_target, self, EM_TRUE, on_touch);
     emscripten_set_touchcancel_callback(stage_target, self, EM_TRUE, on_touch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on_key);
+    emscripten_set_click_callback("#save", self, EM_FALSE, on_save_button);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, on_resize);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_FALSE,
                                              on_fullscreen);
@@ -133,6 +149,9 @@ double WebHost::clock_seconds() {
 
 void WebHost::spend(double seconds, const Display& display) {
     pacer_.spend(seconds, display);
+    if (save_requested_) {
+        save_picture_now(display);
+    }
 }
 
 void WebHost::sleep(double seconds) {
@@ -246,6 +265,30 @@ void WebHost::show(std::span<const std::uint32_t> frame, std::span<const RowRun>
                        canvas_pixel);
         pip_page_show_rows(canvas_.data(), run.first, run.count);
     }
+}
+
+void WebHost::request_save() {
+    save_requested_ = true;
+    pacer_.input().note_input(elapsed_s()); // the save is taken at once
+    woken();
+}
+
+void WebHost::save_picture_now(const Display& display) {
+    save_requested_ = false;
+    if (!saving_allowed_ || display.mode != ScreenMode::graphics) {
+        return;
+    }
+    std::vector<std::uint32_t> screen(static_cast<std::size_t>(page_pixels));
+    render_frame(display, screen);
+    Image image = scaled_area(screen, whole_screen, width_at_4_3(whole_screen, saved_screen_height),
+                              saved_screen_height);
+    std::transform(image.pixels.begin(), image.pixels.end(), image.pixels.begin(), canvas_pixel);
+    pip_page_download(image.pixels.data(), image.width, image.height);
+    saved_ = true;
+}
+
+std::string WebHost::saved_pictures_place() {
+    return saved_ ? "the browser's downloads" : "";
 }
 
 void WebHost::program_ended(const Display& display) {

@@ -14,6 +14,9 @@
 // page starts on the first click or key (browsers refuse sound before one); until then the tones
 // pass in silence on the real clock, so the program never sees a difference.
 //
+// F2, Ctrl+S and the page's Save picture button download the screen as the window's F2 saves it:
+// the same 4:3 pixels (host/common/picture_scale.h), only the PNG encoding is the browser's.
+//
 // The page never asks the program to end (a closed tab simply stops it); after the closing screen
 // the host keeps that text screen, blinking, in the canvas.
 #pragma once
@@ -25,6 +28,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pip {
@@ -48,6 +52,8 @@ class WebHost final : public Host, private HostSurface {
     void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
     double sound_queued_seconds() override;
     bool end_requested() override { return false; }
+    // "the browser's downloads" once a picture was saved there.
+    std::string saved_pictures_place() override;
     // Shows the closing text screen in the canvas for as long as the page stays open.
     [[noreturn]] void program_ended(const Display& display) override;
 
@@ -59,6 +65,10 @@ class WebHost final : public Host, private HostSurface {
     void push_key(KeyStroke stroke);
     // Touches: the first finger down is the left button until it lifts.
     void touch(int finger, double client_x, double client_y, bool down, bool up);
+    // F2, Ctrl+S or the page's Save picture button: the screen is downloaded at the next spend.
+    void request_save();
+    // Whether a save may be taken now: only while a main loop runs, as in the window.
+    void set_saving_allowed(bool allowed) { saving_allowed_ = allowed; }
 
   private:
     // The pacer's surface.
@@ -71,12 +81,17 @@ class WebHost final : public Host, private HostSurface {
 
     void woken();
     void update_layout();
+    // The screen as the window's F2 saves it, 1280 x 960, handed to the page as a PNG download.
+    void save_picture_now(const Display& display);
 
     // Where the page sits on the browser's page, in its CSS pixels.
     Viewport view_{};
     bool layout_due_ = true;
     std::vector<std::uint32_t> canvas_; // what is shown, as the canvas's bytes R, G, B, A
     Pacer pacer_;
+    bool save_requested_ = false;
+    bool saving_allowed_ = false;
+    bool saved_ = false; // a picture has gone to the browser's downloads
 
     double start_ms_ = 0.0;
     double last_yield_s_ = 0.0;
