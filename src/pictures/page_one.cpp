@@ -72,9 +72,9 @@ void draw_castle(Machine& m) {
     m.draw_path("bl200bu20e40f16bl30bu2f7e7f7e7");
     // the foot of the mountains, broken by the castle and the road
     m.draw_path("bl54bd56r56br220r66br14r128");
-    // the mountains behind the right tower: a snowy peak, the far mountain's flat top, another
-    // snowy peak
-    m.draw_path("bl208bu82e58f45r57e28f20");
+    // the mountains behind the right tower: a snowy peak whose slope runs on down to the road, the
+    // far mountain's flat top, another snowy peak
+    m.draw_path("bl208bu82e58f61bh16r57e28f20");
     // the two snow caps
     m.draw_path("bl168bu19f6e6f6e6f6e6br98bd13f7e7f7e7");
     // the small castle on the far mountain, with its gate
@@ -608,8 +608,9 @@ void draw_space_shuttle(Machine& m) {
     m.draw_path(
         "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40bu40g40f40"
         "bu40g40f40bu40g40f40bu40g40");
-    // the arms reaching out from the tower to the tank's nose and to the booster
-    m.draw_path("bu152l96br2bd6r94bd76l34bd8r34");
+    // the arms reaching out from the tower to the tank's nose and to the booster, and the lamp
+    // on top of the tower's mast
+    m.draw_path("bu152l96br2bd6r94bd76l34bd8r34bu108br20l5u7r10d7l5");
     // the noses of the tank and of the two boosters
     m.draw_ellipse({280, 90}, 60, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
     m.draw_ellipse({197, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
@@ -620,8 +621,8 @@ void draw_space_shuttle(Machine& m) {
     m.draw_ellipse({266, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
     m.draw_ellipse({280, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
     m.draw_ellipse({294, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
-    // the lightning mast on the tower
-    m.draw_line({430, 50}, {430, 32}, 7);
+    // the mast on the tower, up to its lamp
+    m.draw_line({430, 50}, {430, 40}, 7);
     // the sun
     m.draw_ellipse({100, 80}, 30, {.colour = 7});
 }

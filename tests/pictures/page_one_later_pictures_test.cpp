@@ -136,7 +136,8 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {440, 210},
           {100, 270},
           {420, 270}}},
-        // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground
+        // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground, the lamp on
+        // the tower's mast
         {14,
          {{50, 150},
           {100, 80},
@@ -145,7 +146,8 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {197, 95},
           {430, 55},
           {300, 270},
-          {50, 270}}},
+          {50, 270},
+          {430, 36}}},
     };
     for (const Shapes& c : cases) {
         SCOPED_TRACE(testing::Message() << "picture " << c.picture);
