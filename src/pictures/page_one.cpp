@@ -16,10 +16,13 @@ namespace {
 void draw_house_and_well(Machine& m) {
     m.plot_point(0, 0, 2);
     // the mountain ridge from the left frame to the right, each mountain's slope running on down
-    // behind the next one (to the frame, the foot or the roof), then the three snow caps
+    // behind the next one (to the frame, the foot or the roof), the last, gentler peak behind the
+    // tall snowy one, whose slope runs on to the right frame; then the three snow caps
     m.draw_path("bd110br14c7e12f20g32br32bu32e20f48f32bl32bu32e106f40g25br25bu25e30f35g55br55bu55"
-                "e47f40e20f66"
-                "bl298bu64f5e5f5e5f5e5f5e5"
+                "e47f126bh86e20"
+                "f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1"
+                "f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1"
+                "bl298bu31f5e5f5e5f5e5f5e5"
                 "br30bd10f5e5f5e5f5e5f5e5"
                 "br42bu12f5e5f5e5f5e5f5e5");
     // the sun

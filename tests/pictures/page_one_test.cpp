@@ -41,13 +41,13 @@ const std::vector<PictureCase>& pictures() {
         // sky, the five mountains from the back hill at the left to the widest at the right, a
         // snow cap, sun, roof, wall, door, a pane, chimney, garden path, both sides of the garden,
         // a picket, small tree's trunk and boughs, tall tree, well roof, well wall, pond, bucket,
-        // the well's opening inside its rim
+        // the well's opening inside its rim, the far peak behind the widest mountain
         {1,
          2,
          {{250, 35},  {20, 130},  {66, 150},  {165, 120}, {290, 90},  {300, 120}, {220, 50},
           {80, 64},   {220, 130}, {170, 240}, {220, 230}, {178, 186}, {256, 115}, {220, 280},
           {50, 280},  {470, 280}, {25, 240},  {80, 208},  {80, 190},  {462, 200}, {385, 190},
-          {385, 255}, {385, 275}, {385, 226}, {370, 238}},
+          {385, 255}, {385, 275}, {385, 226}, {370, 238}, {470, 100}},
          {}},
         // sky, sun, flag, keep, both towers, wall, both gate doors, left peak's snow and slope,
         // far snow cap, far mountain, last mountain, ground by the road, road, ground beyond,
