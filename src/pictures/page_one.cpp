@@ -436,8 +436,9 @@ void draw_sailing_ship(Machine& m) {
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -40), 26,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the pennants at the mast heads, the bowsprit, and the jib between its tip and the fore course
-    m.draw_path("bu46r8f5g5l8bl95bu32r8f5g5l8bl100bd24r8f5g5l8br250bd122r11e20r11"
+    // the pennants at the mast heads, the stem rising on in one line from the hull to the
+    // bowsprit, and the jib between the bowsprit's tip and the fore course
+    m.draw_path("bu46r8f5g5l8bl95bu32r8f5g5l8bl100bd24r8f5g5l8br250bd122e20r22"
                 "h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3bd22r44");
     // the sun
     m.draw_ellipse({75, 75}, 35, {.colour = 7});

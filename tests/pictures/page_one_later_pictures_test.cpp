@@ -79,7 +79,7 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {215, 128},
           {20, 150}}},
         // sky, the sea behind the waves and in front of them, sun, the hull's two bands, the main
-        // course, the fore topsail, the jib
+        // course, the fore topsail, the jib, the raised bow under it
         {10,
          {{250, 40},
           {250, 256},
@@ -89,7 +89,8 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {300, 246},
           {280, 180},
           {375, 140},
-          {430, 188}}},
+          {430, 188},
+          {420, 205}}},
         // both sides of the stack, the top block's top, A's leg and counter, B, E, F's face, D's
         // counter
         {11,
