@@ -16,10 +16,13 @@ namespace {
 void draw_house_and_well(Machine& m) {
     m.plot_point(0, 0, 2);
     // the mountain ridge from the left frame to the right, each mountain's slope running on down
-    // behind the next one (to the frame, the foot or the roof), then the three snow caps
+    // behind the next one (to the frame, the foot or the roof), the last, gentler peak behind the
+    // tall snowy one, whose slope runs on to the right frame; then the three snow caps
     m.draw_path("bd110br14c7e12f20g32br32bu32e20f48f32bl32bu32e106f40g25br25bu25e30f35g55br55bu55"
-                "e47f40e20f66"
-                "bl298bu64f5e5f5e5f5e5f5e5"
+                "e47f126bh86e20"
+                "f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1"
+                "f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1f1r1"
+                "bl298bu31f5e5f5e5f5e5f5e5"
                 "br30bd10f5e5f5e5f5e5f5e5"
                 "br42bu12f5e5f5e5f5e5f5e5");
     // the sun
@@ -72,9 +75,9 @@ void draw_castle(Machine& m) {
     m.draw_path("bl200bu20e40f16bl30bu2f7e7f7e7");
     // the foot of the mountains, broken by the castle and the road
     m.draw_path("bl54bd56r56br220r66br14r128");
-    // the mountains behind the right tower: a snowy peak, the far mountain's flat top, another
-    // snowy peak
-    m.draw_path("bl208bu82e58f45r57e28f20");
+    // the mountains behind the right tower: a snowy peak whose slope runs on down to the road, the
+    // far mountain's flat top, another snowy peak
+    m.draw_path("bl208bu82e58f61bh16r57e28f20");
     // the two snow caps
     m.draw_path("bl168bu19f6e6f6e6f6e6br98bd13f7e7f7e7");
     // the small castle on the far mountain, with its gate
@@ -433,8 +436,9 @@ void draw_sailing_ship(Machine& m) {
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
     m.draw_ellipse(m.from_pen(0, -40), 26,
                    {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.2});
-    // the pennants at the mast heads, the bowsprit, and the jib between its tip and the fore course
-    m.draw_path("bu46r8f5g5l8bl95bu32r8f5g5l8bl100bd24r8f5g5l8br250bd122r11e20r11"
+    // the pennants at the mast heads, the stem rising on in one line from the hull to the
+    // bowsprit, and the jib between the bowsprit's tip and the fore course
+    m.draw_path("bu46r8f5g5l8bl95bu32r8f5g5l8bl100bd24r8f5g5l8br250bd122e20r22"
                 "h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3h2l3bd22r44");
     // the sun
     m.draw_ellipse({75, 75}, 35, {.colour = 7});
@@ -608,8 +612,9 @@ void draw_space_shuttle(Machine& m) {
     m.draw_path(
         "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40bu40g40f40"
         "bu40g40f40bu40g40f40bu40g40");
-    // the arms reaching out from the tower to the tank's nose and to the booster
-    m.draw_path("bu152l96br2bd6r94bd76l34bd8r34");
+    // the arms reaching out from the tower to the tank's nose and to the booster, and the lamp
+    // on top of the tower's mast
+    m.draw_path("bu152l96br2bd6r94bd76l34bd8r34bu108br20l5u7r10d7l5");
     // the noses of the tank and of the two boosters
     m.draw_ellipse({280, 90}, 60, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
     m.draw_ellipse({197, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
@@ -620,8 +625,8 @@ void draw_space_shuttle(Machine& m) {
     m.draw_ellipse({266, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
     m.draw_ellipse({280, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
     m.draw_ellipse({294, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
-    // the lightning mast on the tower
-    m.draw_line({430, 50}, {430, 32}, 7);
+    // the mast on the tower, up to its lamp
+    m.draw_line({430, 50}, {430, 40}, 7);
     // the sun
     m.draw_ellipse({100, 80}, 30, {.colour = 7});
 }

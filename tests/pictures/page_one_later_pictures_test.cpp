@@ -79,7 +79,7 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {215, 128},
           {20, 150}}},
         // sky, the sea behind the waves and in front of them, sun, the hull's two bands, the main
-        // course, the fore topsail, the jib
+        // course, the fore topsail, the jib, the raised bow under it
         {10,
          {{250, 40},
           {250, 256},
@@ -89,7 +89,8 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {300, 246},
           {280, 180},
           {375, 140},
-          {430, 188}}},
+          {430, 188},
+          {420, 205}}},
         // both sides of the stack, the top block's top, A's leg and counter, B, E, F's face, D's
         // counter
         {11,
@@ -136,7 +137,8 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {440, 210},
           {100, 270},
           {420, 270}}},
-        // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground
+        // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground, the lamp on
+        // the tower's mast
         {14,
          {{50, 150},
           {100, 80},
@@ -145,7 +147,8 @@ TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
           {197, 95},
           {430, 55},
           {300, 270},
-          {50, 270}}},
+          {50, 270},
+          {430, 36}}},
     };
     for (const Shapes& c : cases) {
         SCOPED_TRACE(testing::Message() << "picture " << c.picture);
