@@ -1,6 +1,6 @@
 // Picks a host from the command line and runs the colouring book on it.
-#include "host/files/files_main.h"
 #include "host/headless/headless_main.h"
+#include "host/offscreen/files_main.h"
 #include "host/sdl/window_main.h"
 
 #include <cstdio>

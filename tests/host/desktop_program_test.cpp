@@ -1,6 +1,6 @@
 // The program as a desktop program: the manual page says what --help says, the menu entry and
 // the metadata pass the desktop's own checks, and `make install` lays every file out.
-#include "file_checks.h"
+#include "host/file_checks.h"
 
 #include <array>
 #include <cstdio>

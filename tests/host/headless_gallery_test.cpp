@@ -1,4 +1,4 @@
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 
 #include <cstdlib>
 #include <filesystem>

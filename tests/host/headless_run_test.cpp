@@ -1,5 +1,6 @@
 // The headless runner from the outside: the pippaloo binary run on scripts, and the scenario
 // helper that runs the same in-process.
+#include "host/common/frame.h"
 #include "host/headless/outputs.h"
 #include "scenario.h"
 

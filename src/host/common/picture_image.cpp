@@ -1,6 +1,4 @@
-#include "host/files/picture_image.h"
-
-#include "host/headless/outputs.h"
+#include "host/common/picture_image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +37,6 @@ Image scaled_area(std::span<const std::uint32_t> frame, const Rect& area, int wi
         }
     }
     return image;
-}
-
-bool write_image_png(const std::string& path, const Image& image, std::string& error,
-                     int dots_per_inch) {
-    return write_png(path, image.pixels, image.width, image.height, error, dots_per_inch);
 }
 
 } // namespace pip

@@ -30,9 +30,4 @@ int width_at_4_3(const Rect& area, int height);
 // An area reaching past the frame takes the frame's edge pixels there.
 Image scaled_area(std::span<const std::uint32_t> frame, const Rect& area, int width, int height);
 
-// Writes image as an 8-bit RGB PNG, marked to print at dots_per_inch when that is above 0; false,
-// with error saying why, when it cannot.
-bool write_image_png(const std::string& path, const Image& image, std::string& error,
-                     int dots_per_inch = 0);
-
 } // namespace pip

@@ -1,10 +1,10 @@
 #include "host/headless/headless_main.h"
 
-#include "host/headless/gallery.h"
+#include "host/common/own_picture_files.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/outputs.h"
-#include "host/headless/own_picture_files.h"
 #include "host/headless/script.h"
+#include "host/offscreen/gallery.h"
 
 #include <cerrno>
 #include <cstdio>

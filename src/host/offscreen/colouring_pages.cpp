@@ -1,7 +1,8 @@
-#include "host/files/colouring_pages.h"
+#include "host/offscreen/colouring_pages.h"
 
-#include "host/headless/easel.h"
+#include "host/common/png_file.h"
 #include "host/headless/outputs.h"
+#include "host/offscreen/easel.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"

@@ -1,8 +1,8 @@
-#include "host/files/files_main.h"
+#include "host/offscreen/files_main.h"
 
-#include "host/files/app_icon.h"
-#include "host/files/colouring_pages.h"
-#include "host/headless/own_picture_files.h"
+#include "host/common/own_picture_files.h"
+#include "host/offscreen/app_icon.h"
+#include "host/offscreen/colouring_pages.h"
 
 #include <cstdio>
 #include <optional>

@@ -1,7 +1,9 @@
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 
-#include "host/headless/easel.h"
+#include "host/common/frame.h"
+#include "host/common/png_file.h"
 #include "host/headless/outputs.h"
+#include "host/offscreen/easel.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"

@@ -1,7 +1,8 @@
-#include "host/files/picture_save.h"
+#include "host/sdl/picture_save.h"
 
-#include "host/files/picture_image.h"
-#include "host/headless/outputs.h"
+#include "host/common/frame.h"
+#include "host/common/picture_image.h"
+#include "host/common/png_file.h"
 
 #include <cerrno>
 #include <cstdio>

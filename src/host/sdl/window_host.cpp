@@ -3,9 +3,9 @@
 #include "host/common/frame.h"
 #include "host/common/overlay_message.h"
 #include "host/common/pointer_art.h"
-#include "host/files/picture_save.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
+#include "host/sdl/picture_save.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
