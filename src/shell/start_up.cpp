@@ -32,7 +32,7 @@ void draw_working_screen(Program& program) {
     s.arrow_mode = 0;
     s.picture_number = 0;
 
-    draw_framed_box(m, 4, 38, 2, 60, 7, double_line);  // drawing area
+    draw_drawing_area_frame(m, double_line);
     draw_framed_box(m, 6, 38, 64, 14, 7, single_line); // palette column
     draw_framed_box(m, 39, 41, 68, 9, 7, single_line); // countdown box
 
