@@ -32,4 +32,8 @@ constexpr Rect drawing_area_inside{drawing_area_frame.x1 + 1, drawing_area_frame
 // frame on the right and at the bottom.
 constexpr Rect drawing_area_click{16, 29, 499, 300};
 
+// Where the pointer is put after the dialog's NO and the palette show: outside every hit
+// rectangle of the loops, so a button still held there does nothing.
+constexpr Point pointer_park{380, 308};
+
 } // namespace pip

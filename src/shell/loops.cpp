@@ -28,8 +28,10 @@ struct Range {
 constexpr Range drawing_area_y{drawing_area_click.y1, drawing_area_click.y2};
 constexpr Range drawing_area_x{drawing_area_click.x1, drawing_area_click.x2};
 
+// The Quit button stands at the same columns on the chooser pages and on the working screen.
+constexpr Range quit_x{18, 62};
+
 constexpr Range chooser_buttons_y{309, 320};
-constexpr Range chooser_quit_x{18, 62};
 constexpr Range page_button_x{437, 503};
 constexpr Range countdown_box_x{540, 620};
 
@@ -39,7 +41,6 @@ constexpr Range palette_header_x{535, 609};
 constexpr Range palette_column_x{509, 628};
 constexpr Range picture_buttons_y{317, 332};
 constexpr Range clear_x{149, 194};
-constexpr Range quit_x{18, 62};
 constexpr Range new_picture_x{228, 343};
 
 constexpr int arrow_cell = 15;
@@ -219,7 +220,7 @@ Loop chooser_loop(Program& program) {
                     return chooser_pick(program);
                 }
             } else if (chooser_buttons_y.holds(y)) {
-                if (chooser_quit_x.holds(x)) {
+                if (quit_x.holds(x)) {
                     quit(program); // no question asked on a chooser page
                     return Loop::ended;
                 }
