@@ -19,8 +19,6 @@
 
 namespace pip {
 
-constexpr double seconds_per_day = 86400.0;
-
 struct OwnPictures;
 
 struct HeadlessOptions {
