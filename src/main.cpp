@@ -2,13 +2,12 @@
 #include "host/headless/headless_main.h"
 #include "host/offscreen/files_main.h"
 #include "host/sdl/window_main.h"
+#include "platform/version.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-constexpr const char* version_text = "Pippaloo Colors 4.1a\n";
 
 constexpr const char* help_text =
     "Usage: pippaloo [--fullscreen] [--scale N] [--mute] [--kiosk] [--save-dir DIR]"
@@ -90,7 +89,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (has_option(argc, argv, "--version")) {
-        std::fputs(version_text, stdout);
+        std::puts(pip::program_name_and_version);
         return 0;
     }
     if (has_option(argc, argv, "--pages") || has_option(argc, argv, "--icons")) {

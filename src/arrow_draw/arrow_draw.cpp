@@ -1,5 +1,7 @@
 #include "arrow_draw/arrow_draw.h"
 
+#include "platform/version.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -65,7 +67,7 @@ void take_starting_point(Program& program) {
     program.input.mouse_hide();
     m.plot_point(x, y); // outside the clip rectangle only the pen moves
     m.print_at(2, 6, 13, " Marblefox Dotworks Co ");
-    m.print_at(2, 29, limit_colour, " Version 4.1a  ");
+    m.print_at(2, 29, limit_colour, std::string(" Version ") + program_version + "  ");
 }
 
 // Each test reads the pen afresh, so a corner is corrected on both axes in turn.

@@ -5,6 +5,7 @@
 #include "host/offscreen/easel.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
+#include "platform/version.h"
 #include "shell/frames.h"
 
 #include <cairo-pdf.h>
@@ -48,7 +49,7 @@ class Booklet {
         cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE,
                                        "Pippaloo Colors: colouring pages");
         cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR,
-                                       "Pippaloo Colors 4.1a");
+                                       program_name_and_version);
     }
     ~Booklet() {
         cairo_destroy(cr_);
