@@ -1,6 +1,7 @@
 #include "arrow_draw/arrow_draw.h"
 
 #include "platform/version.h"
+#include "program/screen_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -14,8 +15,9 @@ namespace {
 
 // The drawing area and one pixel beyond it on the left, right and top, so a step can touch the
 // frame's innermost lines.
-constexpr Rect clip_area{13, 28, 499, 298};
-constexpr Rect pen_limits{14, 29, 498, 298};
+constexpr Rect clip_area = drawing_area_clip;
+constexpr Rect pen_limits{drawing_area_frame.x1, drawing_area_frame.y1 + 1, drawing_area_frame.x2,
+                          drawing_area_frame.y2};
 constexpr int limit_colour = 6; // the foreground colour from the end of the set-up on
 
 // Every cursor key arrives as this character followed by its scan code.

@@ -27,6 +27,10 @@ constexpr Rect drawing_area_frame{14, 28, 498, 298};
 // What lies inside those lines: where regions are counted and own pictures are fitted.
 constexpr Rect drawing_area_inside{drawing_area_frame.x1 + 1, drawing_area_frame.y1 + 1,
                                    drawing_area_frame.x2 - 1, drawing_area_frame.y2 - 1};
+// The frame's lines and a pixel past them on the left, right and top: arrow drawing's clip
+// rectangle, and where the outline pictures may draw.
+constexpr Rect drawing_area_clip{drawing_area_frame.x1 - 1, drawing_area_frame.y1,
+                                 drawing_area_frame.x2 + 1, drawing_area_frame.y2};
 // Where a click counts as one in the drawing area, in the main loop and on the chooser pages.
 // It is not the inside exactly: it starts a pixel further in on the left and reaches past the
 // frame on the right and at the bottom.

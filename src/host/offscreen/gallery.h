@@ -17,8 +17,7 @@ namespace pip {
 // Where regions are counted: inside the drawing area's frame.
 constexpr Rect region_area = drawing_area_inside;
 // Where a picture may draw; outside it only the pen-placing points at (0, 0) and (100, 0).
-constexpr Rect picture_bounds{drawing_area_frame.x1 - 1, drawing_area_frame.y1,
-                              drawing_area_frame.x2 + 1, drawing_area_frame.y2};
+constexpr Rect picture_bounds = drawing_area_clip;
 
 struct Region {
     int pixels = 0;
