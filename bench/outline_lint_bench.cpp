@@ -1,8 +1,9 @@
 // What the gallery's lint costs for all the outline pictures of both pages: the region map and
 // the lint of each, the pictures drawn once beforehand.
-#include "host/headless/easel.h"
-#include "host/headless/gallery.h"
-#include "host/headless/outline_lint.h"
+#include "host/offscreen/easel.h"
+#include "host/offscreen/gallery.h"
+#include "host/offscreen/outline_lint.h"
+#include "pictures/pictures.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -14,7 +15,7 @@ namespace {
 void BM_LintEveryPicture(benchmark::State& state) {
     std::vector<std::unique_ptr<Page>> pictures;
     for (int page = 1; page <= 2; ++page) {
-        for (int number = 1; number <= pictures_on_page(page); ++number) {
+        for (int number = 1; number <= pictures_on_book_page(page); ++number) {
             Easel easel;
             auto before = std::make_unique<Page>();
             draw_gallery_picture(easel, page, number, *before);

@@ -2,8 +2,8 @@
 // shrunk into the drawing area from a buffer, and the same read from its PNG file as the
 // program reads it, a row at a time. The scan is white with one-pixel lines, the slowest kind:
 // every pixel of a white footprint has to be looked at.
-#include "host/headless/outputs.h"
-#include "host/headless/own_picture_files.h"
+#include "host/common/own_picture_files.h"
+#include "host/common/png_file.h"
 #include "pictures/own_pictures.h"
 
 #include <benchmark/benchmark.h>

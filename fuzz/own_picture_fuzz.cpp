@@ -1,6 +1,6 @@
 // The own-picture reader with any bytes as the file: it either refuses them with a reason, or
 // gives an outline that lies inside the drawing area, its ink the size of its box.
-#include "host/headless/own_picture_files.h"
+#include "host/common/own_picture_files.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The clock option and the key names take words of any kind too.
     if (const auto clock = parse_clock(text)) {
-        if (!(*clock >= 0.0 && *clock < 86400.0)) {
+        if (!(*clock >= 0.0 && *clock < seconds_per_day)) {
             std::abort();
         }
     }

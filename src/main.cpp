@@ -1,12 +1,13 @@
 // Picks a host from the command line and runs the colouring book on it.
 #include "host/common/command_line.h"
-#include "host/files/app_icon.h"
-#include "host/files/colouring_pages.h"
-#include "host/headless/gallery.h"
+#include "host/common/own_picture_files.h"
 #include "host/headless/headless_main.h"
-#include "host/headless/own_picture_files.h"
+#include "host/offscreen/app_icon.h"
+#include "host/offscreen/colouring_pages.h"
+#include "host/offscreen/gallery.h"
 #include "host/sdl/window_main.h"
 #include "host/sdl/window_options.h"
+#include "platform/version.h"
 
 #include <array>
 #include <cstdio>
@@ -16,8 +17,6 @@
 using namespace pip;
 
 namespace {
-
-constexpr const char* version_text = "Pippaloo Colors 4.1a\n";
 
 constexpr const char* help_text =
     "Usage: pippaloo [--fullscreen] [--scale N] [--mute] [--kiosk] [--save-dir DIR]"
@@ -173,7 +172,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (was_given(*given, "--version")) {
-        std::fputs(version_text, stdout);
+        std::puts(pip::program_name_and_version);
         return 0;
     }
     const Mode* mode = picked_mode(*given, error);

@@ -35,7 +35,7 @@ class TestHost : public Host {
     double clock_seconds() override { return clock; }
     void spend(double seconds, const Display&) override {
         spent += seconds;
-        clock = std::fmod(clock + seconds, 86400.0);
+        clock = std::fmod(clock + seconds, seconds_per_day);
     }
     bool mouse_installed() override { return mouse; }
     PointerState pointer() override { return state; }

@@ -1,5 +1,8 @@
 #include "arrow_draw/arrow_draw.h"
 
+#include "platform/version.h"
+#include "program/screen_layout.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,8 +15,9 @@ namespace {
 
 // The drawing area and one pixel beyond it on the left, right and top, so a step can touch the
 // frame's innermost lines.
-constexpr Rect clip_area{13, 28, 499, 298};
-constexpr Rect pen_limits{14, 29, 498, 298};
+constexpr Rect clip_area = drawing_area_clip;
+constexpr Rect pen_limits{drawing_area_frame.x1, drawing_area_frame.y1 + 1, drawing_area_frame.x2,
+                          drawing_area_frame.y2};
 constexpr int limit_colour = 6; // the foreground colour from the end of the set-up on
 
 // Every cursor key arrives as this character followed by its scan code.
@@ -65,7 +69,7 @@ void take_starting_point(Program& program) {
     program.input.mouse_hide();
     m.plot_point(x, y); // outside the clip rectangle only the pen moves
     m.print_at(2, 6, 13, " Marblefox Dotworks Co ");
-    m.print_at(2, 29, limit_colour, " Version 4.1a  ");
+    m.print_at(2, 29, limit_colour, std::string(" Version ") + program_version + "  ");
 }
 
 // Each test reads the pen afresh, so a corner is corrected on both axes in turn.

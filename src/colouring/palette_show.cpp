@@ -1,6 +1,7 @@
 #include "colouring/palette_show.h"
 
 #include "input/numeric_value.h"
+#include "program/screen_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +17,6 @@ constexpr int passes_before_wipe = 6;
 constexpr int wipe_lines = 43;
 constexpr int wipe_line_characters = 80;
 constexpr int show_colours = 13; // attributes and EGA colours 1-13: 0, 14 and 15 stay as they are
-constexpr Point pointer_after{380, 308};
 
 // A plus sign of arm length 2, in the order its points go down.
 constexpr std::array<Point, 9> sparkle_shape = {{
@@ -138,7 +138,7 @@ void run_palette_show(Program& program) {
 
     m.reset_palette();
     m.copy_page(1, 0);
-    program.input.mouse_move(pointer_after.x, pointer_after.y);
+    program.input.mouse_move(pointer_park.x, pointer_park.y);
     program.input.mouse_show();
 }
 

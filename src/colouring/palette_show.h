@@ -5,7 +5,7 @@
 // colours 1-13), each until the clock's seconds reach seven past the phase's start, or 50 at the
 // latest, and at least once. The seventh pass wipes the screen after one sparkle and starts the
 // cycle again. Space, read once per sparkle or colour change, ends the show: the palette is reset,
-// the screen brought back from page 1 and the pointer shown at (380, 308). Page 1 is overwritten.
+// the screen brought back from page 1 and the pointer shown at pointer_park. Page 1 is overwritten.
 #pragma once
 
 #include "program/program.h"

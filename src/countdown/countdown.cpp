@@ -1,6 +1,7 @@
 #include "countdown/countdown.h"
 
 #include "input/numeric_value.h"
+#include "platform/time_of_day.h"
 #include "program/wait_key.h"
 
 #include <algorithm>
@@ -27,7 +28,6 @@ constexpr int minutes_per_hour = 60;
 
 constexpr std::string_view end_tune = "T100 o3 L6 fc";
 constexpr double tune_s = 3.0;
-constexpr double day_s = 86400.0;
 
 // The minutes field of the time of day, 0-59.
 int minute_of_hour(Machine& machine) {
@@ -52,10 +52,9 @@ int minutes_left(const SharedState& s) {
     return s.timer_minutes - elapsed;
 }
 
-// Seconds since the clock read `since`, across midnight, when the clock starts again at 0.
+// Seconds since the clock read `since`, across midnight.
 double seconds_after(Machine& machine, double since) {
-    const double now = machine.seconds_since_midnight();
-    return now >= since ? now - since : now + day_s - since;
+    return seconds_elapsed(since, machine.seconds_since_midnight());
 }
 
 } // namespace

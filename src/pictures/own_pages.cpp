@@ -8,6 +8,9 @@
 
 namespace pip {
 
+static_assert(pictures_on_book_page(1) == chooser_cells - 1 &&
+              pictures_on_book_page(2) == chooser_cells);
+
 namespace {
 
 constexpr int outline_colour = 7;
@@ -46,7 +49,7 @@ bool is_own_page(const OwnPictures* own, int page) {
 
 int pictures_on_chooser_page(const OwnPictures* own, int page) {
     if (page == 1 || page == 2) {
-        return page == 1 ? chooser_cells - 1 : chooser_cells;
+        return pictures_on_book_page(page);
     }
     if (!is_own_page(own, page)) {
         return 0;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "platform/machine.h"
+#include "program/screen_layout.h"
 
 #include <cstdint>
 #include <span>
@@ -22,7 +23,7 @@
 namespace pip {
 
 // Where an own picture is fitted: inside the drawing area's frame.
-constexpr Rect own_picture_area{15, 29, 497, 297};
+constexpr Rect own_picture_area = drawing_area_inside;
 // At most three more chooser pages of fifteen.
 constexpr int most_own_pictures = 45;
 // The thumbnails' box: the smallest of the pick rectangles.

@@ -7,6 +7,12 @@
 
 namespace pip {
 
+// The outline pictures on the book's chooser page page: 14 on page one, whose last cell is the
+// arrow drawing mode, 15 on page two, none on any other.
+constexpr int pictures_on_book_page(int page) {
+    return page == 1 ? 14 : page == 2 ? 15 : 0;
+}
+
 // Caption on the page button and the fifteen cell contents of chooser page current_page
 // (2: page two, anything else: page one). Draws over the framed, blank drawing area.
 void draw_chooser_page(Machine& machine, std::int16_t current_page);

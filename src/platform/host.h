@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/display.h"
+#include "platform/time_of_day.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,7 +32,7 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    // The time of day in seconds since midnight, in [0, 86400).
+    // The time of day in seconds since midnight, in [0, seconds_per_day).
     virtual double clock_seconds() = 0;
 
     // The machine's last operation cost this much time at the period pace. A window host sleeps

@@ -1,6 +1,7 @@
 #include "platform/machine.h"
 
 #include "platform/pace.h"
+#include "platform/time_of_day.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +126,7 @@ double Machine::seconds_since_midnight() {
 
 std::string Machine::time_of_day() {
     charge(pace::device_read_s);
-    const int whole = static_cast<int>(host_.clock_seconds()) % 86400;
+    const int whole = static_cast<int>(host_.clock_seconds()) % seconds_per_day;
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", whole / 3600, whole / 60 % 60, whole % 60);
     return text;

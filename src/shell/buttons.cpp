@@ -1,5 +1,7 @@
 #include "shell/buttons.h"
 
+#include "platform/time_of_day.h"
+
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -121,15 +123,10 @@ void press_button(Program& program, Button button) {
 void short_delay(Machine& machine) {
     // The clock reads in hundredths; count in whole hundredths so that 0.3 is not missed by a
     // rounding error.
-    constexpr long day = 8640000;
-    auto hundredths = [&machine] { return std::lround(machine.seconds_since_midnight() * 100.0); };
-    const long start = hundredths();
+    const double start_s = machine.seconds_since_midnight();
     for (;;) {
-        long elapsed = hundredths() - start;
-        if (elapsed < 0) {
-            elapsed += day; // the clock went past midnight and restarted at 0
-        }
-        if (elapsed >= 30) {
+        const double elapsed_s = seconds_elapsed(start_s, machine.seconds_since_midnight());
+        if (std::lround(elapsed_s * 100.0) >= 30) {
             return;
         }
     }

@@ -11,8 +11,7 @@ enum class Answer { yes, no };
 
 // Saves the screen on page 1, draws the dialog with the title in its colour and waits for a
 // left click on YES or NO. YES leaves the dialog on the screen for the caller to replace. NO puts
-// the screen back exactly and leaves the pointer at (380, 308), outside every hit rectangle of
-// the picture loops, so a button still held there does nothing.
+// the screen back exactly and leaves the pointer at pointer_park (program/screen_layout.h).
 Answer confirm(Program& program, std::string_view title, int title_colour);
 
 } // namespace pip

@@ -1,5 +1,7 @@
 #include "shell/frames.h"
 
+#include "program/screen_layout.h"
+
 #include <algorithm>
 #include <string>
 
@@ -64,13 +66,19 @@ void blank_cells(Machine& machine, int first_row, int last_row, int column, int 
     }
 }
 
+void draw_drawing_area_frame(Machine& machine, int style) {
+    draw_framed_box(machine, drawing_area_top_row, drawing_area_bottom_row,
+                    drawing_area_left_column, drawing_area_frame_width, 7, style);
+}
+
 void clear_drawing_area(Machine& machine) {
-    blank_cells(machine, 4, 38, 2, 62);
-    draw_framed_box(machine, 4, 38, 2, 60, 7, double_line);
+    blank_cells(machine, drawing_area_top_row, drawing_area_bottom_row, drawing_area_left_column,
+                drawing_area_columns);
+    draw_drawing_area_frame(machine, double_line);
 }
 
 void draw_chooser_frames(Machine& machine) {
-    draw_framed_box(machine, 4, 38, 2, 60, 7, double_line);
+    draw_drawing_area_frame(machine, double_line);
     draw_cell_frame_row(machine, 7, 15);
     draw_cell_frame_row(machine, 17, 25);
     draw_cell_frame_row(machine, 27, 35);

@@ -18,6 +18,8 @@ void draw_framed_box(Machine& machine, int top, int bottom, int left, int width,
                      int style);
 // Prints count blank cells (code 0) from column on each of the rows first_row-last_row.
 void blank_cells(Machine& machine, int first_row, int last_row, int column, int count);
+// The drawing area's frame in colour 7: double_line, or single_line in arrow drawing.
+void draw_drawing_area_frame(Machine& machine, int style);
 // Blanks the drawing area and redraws its double frame.
 void clear_drawing_area(Machine& machine);
 // The double frame of the drawing area and the fifteen chooser cell frames.

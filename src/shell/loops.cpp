@@ -7,6 +7,7 @@
 #include "pictures/chooser_cells.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
+#include "program/screen_layout.h"
 #include "shell/buttons.h"
 #include "shell/closing.h"
 #include "shell/dialog.h"
@@ -24,11 +25,13 @@ struct Range {
     bool holds(int v) const { return v >= low && v <= high; }
 };
 
-constexpr Range drawing_area_y{29, 300};
-constexpr Range drawing_area_x{16, 499};
+constexpr Range drawing_area_y{drawing_area_click.y1, drawing_area_click.y2};
+constexpr Range drawing_area_x{drawing_area_click.x1, drawing_area_click.x2};
+
+// The Quit button stands at the same columns on the chooser pages and on the working screen.
+constexpr Range quit_x{18, 62};
 
 constexpr Range chooser_buttons_y{309, 320};
-constexpr Range chooser_quit_x{18, 62};
 constexpr Range page_button_x{437, 503};
 constexpr Range countdown_box_x{540, 620};
 
@@ -38,7 +41,6 @@ constexpr Range palette_header_x{535, 609};
 constexpr Range palette_column_x{509, 628};
 constexpr Range picture_buttons_y{317, 332};
 constexpr Range clear_x{149, 194};
-constexpr Range quit_x{18, 62};
 constexpr Range new_picture_x{228, 343};
 
 constexpr int arrow_cell = 15;
@@ -87,9 +89,11 @@ void draw_chooser_screen(Program& program) {
 // The drawing area becomes the single-framed blank sheet of arrow drawing mode.
 Loop arrow_entry(Program& program) {
     program.input.mouse_hide();
-    blank_cells(program.machine, 4, 37, 2, 62); // the frame's bottom row stays
+    // The frame's bottom row stays.
+    blank_cells(program.machine, drawing_area_top_row, drawing_area_bottom_row - 1,
+                drawing_area_left_column, drawing_area_columns);
     program.state.arrow_mode = 1;
-    draw_framed_box(program.machine, 4, 38, 2, 60, 7, single_line);
+    draw_drawing_area_frame(program.machine, single_line);
     run_arrow_drawing(program);
     program.input.mouse_show();
     return Loop::arrow_picture;
@@ -239,7 +243,7 @@ Loop chooser_loop(Program& program) {
                     return chooser_pick(program);
                 }
             } else if (chooser_buttons_y.holds(y)) {
-                if (chooser_quit_x.holds(x)) {
+                if (quit_x.holds(x)) {
                     if (quit(program)) { // no question asked on a chooser page
                         return Loop::ended;
                     }

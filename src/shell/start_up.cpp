@@ -3,10 +3,12 @@
 #include "colouring/fill_sets.h"
 #include "colouring/palette.h"
 #include "pictures/pictures.h"
+#include "platform/version.h"
 #include "shell/buttons.h"
 #include "shell/frames.h"
 #include "title/title.h"
 
+#include <string>
 #include <string_view>
 
 namespace pip {
@@ -32,7 +34,7 @@ void draw_working_screen(Program& program) {
     s.arrow_mode = 0;
     s.picture_number = 0;
 
-    draw_framed_box(m, 4, 38, 2, 60, 7, double_line);  // drawing area
+    draw_drawing_area_frame(m, double_line);
     draw_framed_box(m, 6, 38, 64, 14, 7, single_line); // palette column
     draw_framed_box(m, 39, 41, 68, 9, 7, single_line); // countdown box
 
@@ -47,7 +49,7 @@ void draw_working_screen(Program& program) {
 
     draw_framed_box(m, 1, 3, 5, 54, 7, double_line); // top bar
     m.print_at(2, 6, 13, "       QW&B       ");
-    m.print_at(2, 24, 6, " Version 4.1a      ");
+    m.print_at(2, 24, 6, std::string(" Version ") + program_version + "      ");
     m.print_at(2, 43, 14, " PIPPALOO COLORS ");
 
     draw_raised_button(program, Button::page);

@@ -13,6 +13,7 @@
 #include "title/title.h"
 
 #include "platform/pace.h"
+#include "platform/version.h"
 #include "title/title_parts.h"
 
 #include <array>
@@ -171,7 +172,8 @@ void show_title_sequence(Machine& machine) {
 
     machine.print_at(10, 28, 14, "      P R E S E N T S", LineEnd::no);
     pause_seconds(machine, no_wait);
-    machine.print_at(14, 28, 12, "       Version 4.1a ", LineEnd::no);
+    machine.print_at(14, 28, 12, std::string("       Version ") + program_version + " ",
+                     LineEnd::no);
     pause_seconds(machine, one_second);
 
     constexpr std::array<int, 5> title_colours = {6, 4, 5, 8, 7};

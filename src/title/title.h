@@ -13,4 +13,8 @@ void show_title_sequence(Machine& machine);
 void cycle_maker_name(Machine& machine);
 void pause_seconds(Machine& machine, const std::int16_t& seconds);
 
+// Draws the maker's logo, the little jet creature, inside (160, 170)-(310, 250); the title
+// sequence starts with it, and the application icon is made from it.
+void draw_logo(Machine& machine);
+
 } // namespace pip

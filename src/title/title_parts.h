@@ -1,8 +1,10 @@
 // The drawn parts of the title sequence, apart from show_title_sequence so that tests can look at
-// the screen between them. Call them in this order, on the blank 80x43 graphics screen.
+// the screen between them. Call them in this order, draw_logo (title.h) right after
+// save_black_block, on the blank 80x43 graphics screen.
 #pragma once
 
 #include "platform/machine.h"
+#include "title/title.h"
 
 namespace pip {
 
@@ -12,9 +14,6 @@ constexpr std::size_t block_buffer_words = 4501; // the black block, 236 x 67 pi
 
 // Saves the black block at (10, 10)-(245, 76); only right while the screen there is still blank.
 void save_black_block(Machine& machine, ImageBuffer& block);
-
-// Draws the maker's logo, the little jet creature, inside (160, 170)-(310, 250).
-void draw_logo(Machine& machine);
 
 // Saves the logo, hides it, flies 30 streaking copies from x 9 to x 241 and wipes their trail
 // with the black block, leaving x 18-253, y 170-236 black. The final clean copy is not put.

@@ -90,7 +90,8 @@ bool is_end_tune(const std::vector<ToneItem>& tones) {
     for (std::size_t i = 0; i < tones.size(); ++i) {
         const double frequency = i % 2 == 0 ? 699 : 523;
         if (tones[i].frequency_hz != frequency || std::abs(tones[i].duration_s - 0.35) > 1e-6 ||
-            (i > 0 && std::abs(std::fmod(tones[i].start_s - tones[i - 1].start_s + 86400, 86400) -
+            (i > 0 && std::abs(std::fmod(tones[i].start_s - tones[i - 1].start_s + seconds_per_day,
+                                         seconds_per_day) -
                                0.4) > 1e-6)) {
             return false;
         }
@@ -171,7 +172,7 @@ TEST(Countdown, TuneEndsOnTimeWhenMidnightPassesDuringIt) {
     ASSERT_EQ(r.exit_code, 0) << r.error;
     const auto tune = sounding(r.tones);
     ASSERT_FALSE(tune.empty());
-    EXPECT_GT(tune.front().start_s, 86400 - 2.0);
+    EXPECT_GT(tune.front().start_s, seconds_per_day - 2.0);
     EXPECT_TRUE(is_end_tune(tune));
     EXPECT_GE(tune.size(), 8u);
     EXPECT_LE(tune.size(), 10u);

@@ -1,5 +1,5 @@
-#include "host/headless/easel.h"
-#include "host/headless/gallery.h"
+#include "host/offscreen/easel.h"
+#include "host/offscreen/gallery.h"
 #include "host/page_rows.h"
 #include "pictures/pictures.h"
 

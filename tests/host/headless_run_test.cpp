@@ -1,8 +1,9 @@
 // The headless runner from the outside: the pippaloo binary run on scripts, and the scenario
 // helper that runs the same in-process.
+#include "host/common/frame.h"
 #include "host/common/printable.h"
-#include "host/files/picture_save.h"
 #include "host/headless/outputs.h"
+#include "host/sdl/picture_save.h"
 #include "scenario.h"
 
 #include <algorithm>

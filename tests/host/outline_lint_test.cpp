@@ -1,6 +1,6 @@
-#include "host/headless/easel.h"
-#include "host/headless/gallery.h"
-#include "host/headless/outline_lint.h"
+#include "host/offscreen/easel.h"
+#include "host/offscreen/gallery.h"
+#include "host/offscreen/outline_lint.h"
 #include "host/page_rows.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Own pictures in every mode that shows pictures, from the outside: the pippaloo binary run
 // with a folder of them.
-#include "host/headless/outputs.h"
+#include "host/common/png_file.h"
 
 #include <cstdlib>
 #include <filesystem>

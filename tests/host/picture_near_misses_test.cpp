@@ -2,9 +2,10 @@
 // the gallery lint finds them: each is allowed here by a box that says why, with the number of
 // near misses it holds. A near miss outside every box, or a box holding another number, fails:
 // mend the picture, or say here why the gap belongs to it.
-#include "host/headless/easel.h"
-#include "host/headless/gallery.h"
-#include "host/headless/outline_lint.h"
+#include "host/offscreen/easel.h"
+#include "host/offscreen/gallery.h"
+#include "host/offscreen/outline_lint.h"
+#include "pictures/pictures.h"
 
 #include <gtest/gtest.h>
 #include <iterator>
@@ -76,7 +77,7 @@ std::string where(const NearMiss& miss) {
 TEST(PictureNearMisses, OnlyTheGapsEachPictureIsAllowed) {
     std::size_t next_row = 0;
     for (int page_number = 1; page_number <= 2; ++page_number) {
-        for (int number = 1; number <= pictures_on_page(page_number); ++number, ++next_row) {
+        for (int number = 1; number <= pictures_on_book_page(page_number); ++number, ++next_row) {
             ASSERT_LT(next_row, std::size(rows)) << "a row for every picture";
             ASSERT_EQ(rows[next_row].page, page_number) << "rows in picture order";
             ASSERT_EQ(rows[next_row].number, number) << "rows in picture order";

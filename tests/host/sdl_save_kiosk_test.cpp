@@ -1,9 +1,9 @@
 // The window host's family and classroom parts on SDL's dummy drivers: F2 saves the screen with
 // a message over the page, and the kiosk holds on to the screen until the program's own Quit.
-#include "../files/file_checks.h"
 #include "host/common/overlay_message.h"
-#include "host/files/picture_save.h"
+#include "host/file_checks.h"
 #include "host/sdl/keys.h"
+#include "host/sdl/picture_save.h"
 #include "host/sdl/window_host.h"
 #include "host/sdl/window_options.h"
 

@@ -369,9 +369,10 @@ TEST_F(SdlWindowHost, ClockIsTheTimeOfDay) {
     const double expected = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
     const double clock = host_->clock_seconds();
     ASSERT_GE(clock, 0.0);
-    ASSERT_LT(clock, 86400.0);
+    ASSERT_LT(clock, seconds_per_day);
     // Across midnight the two readings may straddle the day's end.
-    const double apart = std::min(std::abs(clock - expected), 86400.0 - std::abs(clock - expected));
+    const double apart =
+        std::min(std::abs(clock - expected), seconds_per_day - std::abs(clock - expected));
     EXPECT_LT(apart, 2.0);
 }
 

@@ -1,6 +1,6 @@
 // The writer behind every file: whole or absent, never through a link, never over a kept file.
-#include "../files/file_checks.h"
 #include "host/common/whole_file.h"
+#include "host/file_checks.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -566,7 +566,7 @@ double session_clock(std::uint64_t seed, int session) {
         return hour + 3600.0 - dice.between(1, 150);
     }
     if (p < 0.3) {
-        return 86400.0 - dice.between(1, 150);
+        return seconds_per_day - dice.between(1, 150);
     }
     return hour + dice.between(0, 3599);
 }

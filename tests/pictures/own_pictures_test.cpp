@@ -1,5 +1,5 @@
-#include "host/headless/easel.h"
-#include "host/headless/gallery.h"
+#include "host/offscreen/easel.h"
+#include "host/offscreen/gallery.h"
 #include "pictures/own_pages.h"
 #include "pictures/own_pictures.h"
 #include "pictures/sheet.h"

@@ -1,5 +1,5 @@
 // Page one's pictures 8 to 14 and the thumbnails of cells 8 to 14: the picture-specific checks.
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"

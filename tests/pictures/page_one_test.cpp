@@ -1,5 +1,5 @@
 // Page one's pictures 1 to 7, the dispatch, and the thumbnails of cells 1 to 7.
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"

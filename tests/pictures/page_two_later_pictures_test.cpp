@@ -1,5 +1,5 @@
 // Page two's pictures 9 to 15 and the thumbnails of cells 9 to 15.
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"

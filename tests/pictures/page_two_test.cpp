@@ -1,5 +1,5 @@
 // Page two's dispatch, pictures 1 to 8 and the thumbnails of cells 1 to 8.
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"

@@ -71,4 +71,10 @@ void render_frame_rows(const Display& display, std::span<std::uint32_t> out, boo
     }
 }
 
+std::vector<std::uint32_t> shot_pixels(const Display& display) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(page_pixels));
+    render_frame(display, pixels);
+    return pixels;
+}
+
 } // namespace pip

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace pip {
 
@@ -20,5 +21,8 @@ void render_frame(const Display& display, std::span<std::uint32_t> out, bool bli
 // left as it was.
 void render_frame_rows(const Display& display, std::span<std::uint32_t> out, bool blink_on,
                        int first_row, int end_row);
+
+// What a shot shows: the whole frame as a new image, without the pointer.
+std::vector<std::uint32_t> shot_pixels(const Display& display);
 
 } // namespace pip

@@ -22,7 +22,11 @@ struct KeyPress {
 
 namespace pc_scan {
 constexpr std::uint8_t home = 71, up = 72, page_up = 73, left = 75, right = 77, end = 79, down = 80,
-                       page_down = 81, insert = 82, del = 83, f1 = 59, f12 = 134;
+                       page_down = 81, insert = 82, del = 83, f1 = 59, f11 = 133, f12 = 134;
+// F1-F10 run on from 59; F11 and F12 came later and stand apart.
+constexpr std::uint8_t function_key(int n) {
+    return n == 11 ? f11 : n == 12 ? f12 : static_cast<std::uint8_t>(f1 + n - 1);
+}
 } // namespace pc_scan
 
 } // namespace pip

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/machine.h"
+#include "program/screen_layout.h"
 
 #include <cstdint>
 #include <span>
@@ -12,8 +13,6 @@
 
 namespace pip {
 
-// Text rows 4-38 and columns 2-63: the drawing area with its double frame.
-constexpr Rect drawing_area_cells{8, 24, 503, 303};
 constexpr Rect whole_screen{0, 0, page_width - 1, page_height - 1};
 
 // The height of a saved whole screen, 1280 x 960.

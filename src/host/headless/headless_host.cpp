@@ -1,5 +1,6 @@
 #include "host/headless/headless_host.h"
 
+#include "host/common/character_text.h"
 #include "shell/colouring_book.h"
 
 #include <algorithm>
@@ -15,41 +16,6 @@ double sane(double seconds) {
     return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
 }
 
-// The UTF-8 text of a text-mode character code, as our font shows it.
-std::string_view character_text(std::uint8_t code) {
-    switch (code) {
-    case 179:
-        return "\u2502";
-    case 186:
-        return "\u2551";
-    case 187:
-        return "\u2557";
-    case 188:
-        return "\u255D";
-    case 191:
-        return "\u2510";
-    case 192:
-        return "\u2514";
-    case 196:
-        return "\u2500";
-    case 200:
-        return "\u255A";
-    case 201:
-        return "\u2554";
-    case 205:
-        return "\u2550";
-    case 217:
-        return "\u2518";
-    case 218:
-        return "\u250C";
-    case 219:
-        return "\u2588";
-    default:
-        break;
-    }
-    return " ";
-}
-
 } // namespace
 
 std::string text_screen(const Display& display) {
@@ -57,13 +23,8 @@ std::string text_screen(const Display& display) {
     for (int row = 0; row < text_mode_rows; ++row) {
         std::string line;
         for (int column = 0; column < text_mode_columns; ++column) {
-            const std::uint8_t code =
-                display.text[static_cast<std::size_t>(row * text_mode_columns + column)].code;
-            if (code >= 32 && code <= 126) {
-                line += static_cast<char>(code);
-            } else {
-                line += character_text(code);
-            }
+            line += character_text(
+                display.text[static_cast<std::size_t>(row * text_mode_columns + column)].code);
         }
         line.erase(line.find_last_not_of(' ') + 1);
         out += line;

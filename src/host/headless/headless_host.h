@@ -20,8 +20,6 @@
 
 namespace pip {
 
-constexpr double seconds_per_day = 86400.0;
-
 struct OwnPictures;
 
 struct HeadlessOptions {

@@ -1,11 +1,12 @@
 #include "host/headless/headless_main.h"
 
+#include "host/common/own_picture_files.h"
 #include "host/common/printable.h"
 #include "host/common/whole_file.h"
 #include "host/headless/headless_host.h"
 #include "host/headless/outputs.h"
-#include "host/headless/own_picture_files.h"
 #include "host/headless/script.h"
+#include "host/offscreen/gallery.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -7,30 +7,15 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <span>
 #include <string>
-#include <vector>
 
 namespace pip {
-
-// What a shot shows: render_frame of the display, 640x350 0xRRGGBB pixels, no pointer.
-std::vector<std::uint32_t> shot_pixels(const Display& display);
 
 // 350 lines of 640 lower-case hexadecimal digits, the attributes of page 0 or 1.
 std::string dump_text(const Display& display, int page);
 
 // A tone log line: "START FREQ DURATION" as "%.3f %.0f %.3f" and a newline.
 std::string tone_line(const ToneItem& tone);
-
-// An 8-bit RGB PNG with no time stamp or other varying chunk, written into file (not yet placed).
-// dots_per_inch > 0 records the size the image is meant to print at. On failure, file.error()
-// says why.
-bool write_png_to(WholeFile& file, std::span<const std::uint32_t> pixels, int width, int height,
-                  int dots_per_inch = 0);
-
-// The same PNG as the whole file path. On failure, error says why and no file is left.
-bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
-               int height, std::string& error, int dots_per_inch = 0);
 
 // Makes the folder a file-writing mode writes into; on failure says why on standard error.
 bool make_output_folder(const std::string& dir);

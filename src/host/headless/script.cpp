@@ -1,5 +1,6 @@
 #include "host/headless/script.h"
 
+#include "host/common/key_press.h"
 #include "host/common/printable.h"
 
 #include <algorithm>
@@ -112,24 +113,49 @@ struct NamedKey {
     KeyStroke stroke;
 };
 
-constexpr KeyStroke scan(int code) {
-    return {0, static_cast<std::uint8_t>(code)};
+constexpr KeyStroke scan(std::uint8_t code) {
+    return {0, code};
+}
+
+constexpr KeyStroke function_key(int n) {
+    return scan(pc_scan::function_key(n));
 }
 
 constexpr std::array<NamedKey, 27> named_keys = {{
-    {"space", {' ', 0}},   {"enter", {13, 0}}, {"esc", {27, 0}},   {"tab", {9, 0}},
-    {"backspace", {8, 0}}, {"up", scan(72)},   {"down", scan(80)}, {"left", scan(75)},
-    {"right", scan(77)},   {"home", scan(71)}, {"end", scan(79)},  {"pgup", scan(73)},
-    {"pgdn", scan(81)},    {"ins", scan(82)},  {"del", scan(83)},  {"f1", scan(59)},
-    {"f2", scan(60)},      {"f3", scan(61)},   {"f4", scan(62)},   {"f5", scan(63)},
-    {"f6", scan(64)},      {"f7", scan(65)},   {"f8", scan(66)},   {"f9", scan(67)},
-    {"f10", scan(68)},     {"f11", scan(133)}, {"f12", scan(134)},
+    {"space", {' ', 0}},
+    {"enter", {13, 0}},
+    {"esc", {27, 0}},
+    {"tab", {9, 0}},
+    {"backspace", {8, 0}},
+    {"up", scan(pc_scan::up)},
+    {"down", scan(pc_scan::down)},
+    {"left", scan(pc_scan::left)},
+    {"right", scan(pc_scan::right)},
+    {"home", scan(pc_scan::home)},
+    {"end", scan(pc_scan::end)},
+    {"pgup", scan(pc_scan::page_up)},
+    {"pgdn", scan(pc_scan::page_down)},
+    {"ins", scan(pc_scan::insert)},
+    {"del", scan(pc_scan::del)},
+    {"f1", function_key(1)},
+    {"f2", function_key(2)},
+    {"f3", function_key(3)},
+    {"f4", function_key(4)},
+    {"f5", function_key(5)},
+    {"f6", function_key(6)},
+    {"f7", function_key(7)},
+    {"f8", function_key(8)},
+    {"f9", function_key(9)},
+    {"f10", function_key(10)},
+    {"f11", function_key(11)},
+    {"f12", function_key(12)},
 }};
 
 // The keypad with Num Lock off, kp0 to kp9; kp5 has no cursor meaning and types nothing.
 constexpr std::array<std::optional<KeyStroke>, 10> keypad_cursor = {
-    scan(82),     scan(79), scan(80), scan(81), scan(75),
-    std::nullopt, scan(77), scan(71), scan(72), scan(73)};
+    scan(pc_scan::insert), scan(pc_scan::end),    scan(pc_scan::down),  scan(pc_scan::page_down),
+    scan(pc_scan::left),   std::nullopt,          scan(pc_scan::right), scan(pc_scan::home),
+    scan(pc_scan::up),     scan(pc_scan::page_up)};
 
 struct Usage {
     std::string_view command;

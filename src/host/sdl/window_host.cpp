@@ -3,9 +3,9 @@
 #include "host/common/frame.h"
 #include "host/common/overlay_message.h"
 #include "host/common/pointer_art.h"
-#include "host/files/picture_save.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
+#include "host/sdl/picture_save.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -317,7 +317,7 @@ double WindowHost::clock_seconds() {
         clock_day_s_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + std::min(local.tm_sec, 59);
     }
     const double fraction = duration<double>(since_epoch - whole).count();
-    return std::min(clock_day_s_ + fraction, 86400.0 - 1e-6);
+    return std::min(clock_day_s_ + fraction, latest_clock_reading_s);
 }
 
 void WindowHost::spend(double seconds, const Display& display) {

@@ -13,7 +13,7 @@
 // machine is behind): the pointer is mapped back to page pixels through the letterbox, keys become
 // type-ahead entries, the close button, SIGTERM and SIGHUP ask the program to end.
 //
-// F2 or Ctrl+S saves what the screen shows (host/files/picture_save.h) while a main loop runs,
+// F2 or Ctrl+S saves what the screen shows (host/sdl/picture_save.h) while a main loop runs,
 // and a short message over the page says how it went. In the kiosk the window is fullscreen and
 // holds the keyboard and pointer, and the close button and the fullscreen keys do nothing.
 #pragma once

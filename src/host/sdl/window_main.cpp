@@ -1,6 +1,6 @@
 #include "host/sdl/window_main.h"
 
-#include "host/headless/own_picture_files.h"
+#include "host/common/own_picture_files.h"
 #include "host/sdl/window_host.h"
 #include "host/sdl/window_options.h"
 #include "shell/closing.h"

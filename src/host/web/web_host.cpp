@@ -144,7 +144,7 @@ double WebHost::elapsed_s() {
 }
 
 double WebHost::clock_seconds() {
-    return std::clamp(pip_page_clock(), 0.0, 86400.0 - 1e-6);
+    return std::clamp(pip_page_clock(), 0.0, latest_clock_reading_s);
 }
 
 void WebHost::spend(double seconds, const Display& display) {

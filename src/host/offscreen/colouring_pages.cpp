@@ -1,10 +1,12 @@
-#include "host/files/colouring_pages.h"
+#include "host/offscreen/colouring_pages.h"
 
-#include "host/files/cairo_output.h"
-#include "host/headless/easel.h"
+#include "host/common/png_file.h"
 #include "host/headless/outputs.h"
+#include "host/offscreen/cairo_output.h"
+#include "host/offscreen/easel.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
+#include "platform/version.h"
 #include "shell/frames.h"
 
 #include <cairo-pdf.h>
@@ -49,7 +51,7 @@ class Booklet {
         cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_TITLE,
                                        "Pippaloo Colors: colouring pages");
         cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR,
-                                       "Pippaloo Colors 4.1a");
+                                       program_name_and_version);
     }
     ~Booklet() {
         cairo_destroy(cr_);

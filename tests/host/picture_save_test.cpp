@@ -1,6 +1,6 @@
 // Saving a picture: the folder it goes to, its names, and the two PNGs it writes.
-#include "file_checks.h"
-#include "host/files/picture_save.h"
+#include "host/file_checks.h"
+#include "host/sdl/picture_save.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "host/headless/easel.h"
+#include "host/offscreen/easel.h"
 
 #include "shell/start_up.h"
 

@@ -3,18 +3,11 @@
 #pragma once
 
 #include "host/headless/headless_host.h"
-#include "pictures/own_pages.h"
 #include "program/program.h"
 
 #include <memory>
 
 namespace pip {
-
-// The outline pictures on each of the book's chooser pages; page one's last cell is the arrow
-// drawing mode.
-inline int pictures_on_page(int page) {
-    return pictures_on_chooser_page(nullptr, page);
-}
 
 enum class EaselStart {
     blank,          // the blank graphics screen with the 80x43 text grid, as the title finds it

@@ -1,8 +1,9 @@
 // Colouring pages: the drawing area of each picture black on white at print size, as PNGs and
 // as one booklet.
-#include "file_checks.h"
-#include "host/files/colouring_pages.h"
-#include "host/headless/easel.h"
+#include "host/file_checks.h"
+#include "host/offscreen/colouring_pages.h"
+#include "host/offscreen/easel.h"
+#include "pictures/pictures.h"
 
 #include <chrono>
 #include <csignal>
@@ -108,7 +109,7 @@ TEST(ColouringPages, WriteEveryPictureAsAPngAndAPageOfTheBooklet) {
 
     std::set<std::string> expected = {"colouring-pages.pdf"};
     for (int page = 1; page <= 2; ++page) {
-        for (int n = 1; n <= pictures_on_page(page); ++n) {
+        for (int n = 1; n <= pictures_on_book_page(page); ++n) {
             char name[32];
             std::snprintf(name, sizeof name, "p%d-%02d.png", page, n);
             expected.insert(name);

@@ -5,7 +5,7 @@
 // landscape with a margin of at least half an inch all round.
 #pragma once
 
-#include "host/files/picture_image.h"
+#include "host/common/picture_scale.h"
 
 #include <string>
 

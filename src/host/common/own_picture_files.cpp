@@ -1,4 +1,4 @@
-#include "host/headless/own_picture_files.h"
+#include "host/common/own_picture_files.h"
 
 #include <algorithm>
 #include <cctype>

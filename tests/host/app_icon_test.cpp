@@ -1,6 +1,6 @@
 // The application icon: the title's logo on a rounded square, at each size the desktop asks for.
-#include "file_checks.h"
-#include "host/files/app_icon.h"
+#include "host/file_checks.h"
+#include "host/offscreen/app_icon.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

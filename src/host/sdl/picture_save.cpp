@@ -1,8 +1,9 @@
-#include "host/files/picture_save.h"
+#include "host/sdl/picture_save.h"
 
+#include "host/common/frame.h"
+#include "host/common/picture_scale.h"
+#include "host/common/png_file.h"
 #include "host/common/whole_file.h"
-#include "host/files/picture_image.h"
-#include "host/headless/outputs.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "host/headless/outline_lint.h"
+#include "host/offscreen/outline_lint.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // regions a fill sees there.
 #pragma once
 
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "host/files/cairo_output.h"
+#include "host/offscreen/cairo_output.h"
 
 #include <string_view>
 

@@ -1,8 +1,10 @@
-#include "host/headless/gallery.h"
+#include "host/offscreen/gallery.h"
 
-#include "host/headless/easel.h"
-#include "host/headless/outline_lint.h"
+#include "host/common/frame.h"
+#include "host/common/png_file.h"
 #include "host/headless/outputs.h"
+#include "host/offscreen/easel.h"
+#include "host/offscreen/outline_lint.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"

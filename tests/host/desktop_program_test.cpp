@@ -1,6 +1,7 @@
 // The program as a desktop program: the manual page says what --help says, the menu entry and
 // the metadata pass the desktop's own checks, and `make install` lays every file out.
-#include "file_checks.h"
+#include "host/file_checks.h"
+#include "platform/version.h"
 
 #include <array>
 #include <cstdio>
@@ -141,6 +142,19 @@ TEST(DesktopProgram, FileModesNeedAFolderAndNothingElse) {
     for (const char* arguments : {"--pages", "--icons", "--pages a b", "--icons a --mute"}) {
         EXPECT_EQ(run(quoted(binary) + " " + arguments).status, 2) << arguments;
     }
+}
+
+// The manual page and the metadata are written by hand; the version they name must be the one
+// the build gives the program.
+TEST(DesktopProgram, TheManualPageAndTheMetadataNameTheProgramsVersion) {
+    const auto data = source_dir / "data";
+    const std::string manual = read_text(data / "pippaloo.6");
+    const std::string metainfo = read_text(data / "org.pippaloo.colors.metainfo.xml");
+    const std::string title_line = manual.substr(0, manual.find('\n'));
+    EXPECT_NE(title_line.find('"' + std::string(program_name_and_version) + '"'), std::string::npos)
+        << title_line;
+    EXPECT_NE(metainfo.find("<release version=\"" + std::string(program_version) + "\""),
+              std::string::npos);
 }
 
 TEST(DesktopProgram, TheMenuEntryMetadataAndManualPagePassTheirChecks) {

@@ -1,7 +1,7 @@
-#include "files/file_checks.h"
-#include "host/headless/easel.h"
-#include "host/headless/gallery.h"
-#include "host/headless/own_picture_files.h"
+#include "host/common/own_picture_files.h"
+#include "host/file_checks.h"
+#include "host/offscreen/easel.h"
+#include "host/offscreen/gallery.h"
 #include "pictures/own_pages.h"
 #include "shell/frames.h"
 

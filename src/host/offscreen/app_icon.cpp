@@ -1,10 +1,11 @@
-#include "host/files/app_icon.h"
+#include "host/offscreen/app_icon.h"
 
-#include "host/files/cairo_output.h"
-#include "host/files/picture_image.h"
-#include "host/headless/easel.h"
+#include "host/common/frame.h"
+#include "host/common/picture_scale.h"
 #include "host/headless/outputs.h"
-#include "title/title_parts.h"
+#include "host/offscreen/cairo_output.h"
+#include "host/offscreen/easel.h"
+#include "title/title.h"
 
 #include <algorithm>
 #include <cairo.h>

@@ -5,6 +5,7 @@
 
 #include "platform/display.h"
 #include "platform/machine.h"
+#include "program/screen_layout.h"
 
 #include <cstdint>
 #include <span>
@@ -16,9 +17,9 @@ namespace pip {
 class Easel;
 
 // Where regions are counted: inside the drawing area's frame.
-constexpr Rect region_area{15, 29, 497, 297};
+constexpr Rect region_area = drawing_area_inside;
 // Where a picture may draw; outside it only the pen-placing points at (0, 0) and (100, 0).
-constexpr Rect picture_bounds{13, 28, 499, 298};
+constexpr Rect picture_bounds = drawing_area_clip;
 
 struct Region {
     int pixels = 0;
