@@ -1144,7 +1144,7 @@ void draw_shapes_and_vehicles(Machine& m) {
 
 // Two hot-air balloons in the sky, the first carrying its basket, the second held by ropes that
 // run down to the ground, two clouds, and a smiling sun with pointed rays. The rays are one path
-// string, an operation more than the listed make-up: arcs drew round rays that read as petals.
+// string, an operation more than its set make-up: arcs drew round rays that read as petals.
 void draw_balloons(Machine& m) {
     // the first balloon: its envelope, split into panels by two pairs of curved seams
     m.draw_ellipse({160, 118}, 90, {.colour = 7});

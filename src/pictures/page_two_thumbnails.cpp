@@ -194,7 +194,7 @@ void draw_traffic_thumbnail(Machine& m) {
     m.draw_line({268, 166}, {280, 166}, 5);
 }
 
-// The thumbnails of cells 9 to 15 in cell order: small line drawings in the catalogue's colours,
+// The thumbnails of cells 9 to 15 in cell order: small line drawings in each cell's set colours,
 // not meant to be filled, each inside its cell's pick rectangle.
 void draw_cells_9_to_15(Machine& m) {
     // cell 9, shapes: a square, an ellipse and a triangle

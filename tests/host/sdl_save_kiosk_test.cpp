@@ -6,6 +6,7 @@
 #include "host/sdl/picture_save.h"
 #include "host/sdl/window_host.h"
 #include "host/sdl/window_options.h"
+#include "sdl_fixture.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -16,8 +17,6 @@
 
 namespace pip {
 namespace {
-
-constexpr double slice_s = 0.06;
 
 TEST(SdlSaveKeys, F2AndCtrlSSaveAndNothingElseDoes) {
     constexpr KeyPress save{KeyPress::Kind::save_picture, {}};
@@ -71,53 +70,22 @@ TEST(SdlSaveKeys, KioskAndSaveFolderOptions) {
     }
 }
 
-class SdlFamilyHost : public ::testing::Test {
+// A blue page in a window of 1280 by 960, so that a message box shows against it.
+class SdlFamilyHost : public SdlHostFixture {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SdlHostFixture::SetUp();
         display_.pages[0].fill(1);
         ++display_.version;
     }
 
     void open(WindowOptions options) {
-        host_.reset();
-        options.notice_out = notice_;
-        std::string error;
-        host_ = WindowHost::open(options, error);
-        ASSERT_TRUE(host_) << error;
+        SdlHostFixture::open(options);
+        if (HasFatalFailure()) {
+            return;
+        }
         SDL_SetWindowSize(host_->window(), 1280, 960);
         host_->spend(slice_s, display_);
-    }
-    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    void push_key(SDL_Scancode code, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = code;
-        event.key.keysym.mod = modifiers;
-        event.key.repeat = repeat;
-        push(event);
-    }
-    void push_close() {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = SDL_GetWindowID(host_->window());
-        event.window.event = SDL_WINDOWEVENT_CLOSE;
-        push(event);
-    }
-    bool fullscreen() {
-        return (SDL_GetWindowFlags(host_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-               SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-    // What the window shows at a page pixel, as 0xRRGGBB.
-    std::uint32_t shown_at_page(int x, int y) {
-        const OutputPoint at = output_point(host_->viewport(), {x, y});
-        std::uint32_t pixel = 0;
-        const SDL_Rect one{static_cast<int>(at.x), static_cast<int>(at.y), 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(host_->renderer(), &one, SDL_PIXELFORMAT_RGB888, &pixel, 4),
-                  0)
-            << SDL_GetError();
-        return pixel & 0xFFFFFF;
     }
     std::size_t files_in(const std::filesystem::path& folder) {
         if (!std::filesystem::is_directory(folder)) {
@@ -135,9 +103,6 @@ class SdlFamilyHost : public ::testing::Test {
     }
 
     ScratchFolder scratch_{"window-save"};
-    std::FILE* notice_ = std::tmpfile();
-    std::unique_ptr<WindowHost> host_;
-    Display display_;
 };
 
 TEST_F(SdlFamilyHost, F2InAMainLoopSavesBothFilesAndShowsSavedForAWhile) {

@@ -1,96 +1,28 @@
 // The window host on SDL's dummy video and audio drivers: frames, pointer, keys, sound, the end.
 #include "host/common/pointer_art.h"
 #include "host/sdl/window_host.h"
+#include "sdl_fixture.h"
 
 #include <SDL.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace pip {
 namespace {
 
-// Long enough that a spend always sleeps and a frame is always due.
-constexpr double slice_s = 0.06;
-
-class SdlWindowHost : public ::testing::Test {
+// Opened with the default options before each test.
+class SdlWindowHost : public SdlHostFixture {
   protected:
     void SetUp() override {
-        // CTest sets these; a run by hand gets them too unless the caller chose otherwise.
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        notice_ = std::tmpfile();
-        ASSERT_NE(notice_, nullptr);
+        SdlHostFixture::SetUp();
         open({});
-    }
-    void TearDown() override {
-        host_.reset();
-        if (notice_ != nullptr) {
-            std::fclose(notice_);
-        }
-    }
-
-    void open(WindowOptions options) {
-        host_.reset();
-        options.notice_out = notice_;
-        std::string error;
-        host_ = WindowHost::open(options, error);
-        ASSERT_TRUE(host_) << error;
-    }
-
-    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
-    void push_mouse(Uint32 type, int x, int y, Uint8 button = 0, Uint32 which = 0) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.windowID = SDL_GetWindowID(host_->window());
-            event.motion.which = which;
-            event.motion.x = x;
-            event.motion.y = y;
-        } else {
-            event.button.windowID = SDL_GetWindowID(host_->window());
-            event.button.which = which;
-            event.button.button = button;
-            event.button.x = x;
-            event.button.y = y;
-        }
-        push(event);
-    }
-    void push_key(SDL_Scancode code, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.keysym.scancode = code;
-        event.key.keysym.mod = modifiers;
-        event.key.repeat = repeat;
-        push(event);
-    }
-    bool fullscreen() {
-        return (SDL_GetWindowFlags(host_->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
-               SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
     void resize(int width, int height) {
         SDL_SetWindowSize(host_->window(), width, height);
         host_->spend(slice_s, display_);
     }
-    // The colour the window shows at an output pixel, as 0xRRGGBB.
-    std::uint32_t shown_at(int x, int y) {
-        std::uint32_t pixel = 0;
-        const SDL_Rect one{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(host_->renderer(), &one, SDL_PIXELFORMAT_RGB888, &pixel, 4),
-                  0)
-            << SDL_GetError();
-        return pixel & 0xFFFFFF;
-    }
-    std::uint32_t shown_at_page(int x, int y) {
-        const OutputPoint at = output_point(host_->viewport(), {x, y});
-        return shown_at(static_cast<int>(at.x), static_cast<int>(at.y));
-    }
-
-    std::FILE* notice_ = nullptr;
-    std::unique_ptr<WindowHost> host_;
-    Display display_;
 };
 
 TEST_F(SdlWindowHost, PresentsOnlyWhenSomethingAViewerCouldSeeChanged) {
@@ -248,7 +180,7 @@ TEST_F(SdlWindowHost, KeysAndTextFillTheTypeAheadInOrder) {
     SDL_strlcpy(text.text.text, "hi", sizeof text.text.text);
     push(text);
     push_key(SDL_SCANCODE_UP);
-    push_key(SDL_SCANCODE_UP, 1); // the keyboard's repeat
+    push_key(SDL_SCANCODE_UP, KMOD_NONE, 1); // the keyboard's repeat
     host_->spend(slice_s, display_);
 
     std::vector<std::pair<int, int>> keys;
@@ -265,10 +197,10 @@ TEST_F(SdlWindowHost, F11AndAltEnterToggleFullscreenAndNeverReachTheProgram) {
     push_key(SDL_SCANCODE_F11);
     host_->spend(slice_s, display_);
     EXPECT_TRUE(fullscreen());
-    push_key(SDL_SCANCODE_F11, 1); // held: no flapping
+    push_key(SDL_SCANCODE_F11, KMOD_NONE, 1); // held: no flapping
     host_->spend(slice_s, display_);
     EXPECT_TRUE(fullscreen());
-    push_key(SDL_SCANCODE_RETURN, 0, KMOD_LALT);
+    push_key(SDL_SCANCODE_RETURN, KMOD_LALT);
     host_->spend(slice_s, display_);
     EXPECT_FALSE(fullscreen());
     EXPECT_FALSE(host_->next_key().has_value());

@@ -1,6 +1,7 @@
 // Page one's pictures 8 to 14 and the thumbnails of cells 8 to 14: the picture-specific checks.
 #include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
+#include "pictures/picture_rows.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -13,166 +14,33 @@
 namespace pip {
 namespace {
 
-struct Easel : PictureBoard {
-    Easel() : PictureBoard(1) {}
-};
-
-constexpr int first_late_picture = 8;
-constexpr int last_late_picture = 14;
-
-TEST(PageOneLatePictures, RedrawnOverAClearedAreaTheyComeOutTheSame) {
-    for (int n = first_late_picture; n <= last_late_picture; ++n) {
+TEST(PageOneLatePictures, LeaveThePenPointsBlackAndTheDrawingStateAsFound) {
+    for (int n = 8; n <= 14; ++n) {
         SCOPED_TRACE(testing::Message() << "picture " << n);
-        Easel e;
-        e.draw(n);
-        const auto first = std::make_unique<Page>(e.page());
-        clear_drawing_area(e.m);
-        e.draw(n);
-        EXPECT_TRUE(e.page() == *first);
-    }
-}
-
-TEST(PageOneLatePictures, DrawOnlyOutlinesInsideTheFrameAndLeaveTheDrawingStateAsFound) {
-    for (int n = first_late_picture; n <= last_late_picture; ++n) {
-        SCOPED_TRACE(testing::Message() << "picture " << n);
-        Easel e;
+        PictureBoard e(1);
         const int foreground = e.m.foreground();
         e.draw(n);
         for (const Point p : e.changed()) {
             ASSERT_EQ(pixel_of(e.page(), p.x, p.y), 7) << "at " << p.x << "," << p.y;
         }
-        EXPECT_TRUE(pixels_out_of_bounds(*e.before, e.page()).empty());
         // The pen-placing points stay on the screen border in black.
         EXPECT_EQ(pixel_of(e.page(), 0, 0), 0);
         EXPECT_EQ(e.m.drawing_colour(), 7) << "every outline after the first is colour 7";
         EXPECT_EQ(e.m.foreground(), foreground);
-        EXPECT_FALSE(e.m.clip().has_value());
-        EXPECT_FALSE(e.changed().empty());
     }
 }
 
 TEST(PageOneLatePictures, TheSpacePictureParksThePenAtTheTopBorderInBlack) {
-    Easel e;
+    PictureBoard e(1);
     e.m.plot_point(100, 0, 5);
     e.before = std::make_unique<Page>(e.page());
     e.draw(8);
     EXPECT_EQ(pixel_of(e.page(), 100, 0), 0);
 }
 
-// Points that lie in shapes a child colours one by one: each must be its own closed region, so
-// a fill in one never runs into another (a leak joins two of them).
-struct Shapes {
-    int picture;
-    std::vector<Point> points;
-};
-
-TEST(PageOneLatePictures, EveryShapeIsItsOwnRegionAndNoneIsASliver) {
-    const Shapes cases[] = {
-        // sky, ocean, polar cap, comet's tail and head, saucer, moon, probe's boom
-        {8,
-         {{30, 40},
-          {230, 270},
-          {256, 180},
-          {450, 70},
-          {300, 128},
-          {415, 180},
-          {215, 128},
-          {20, 150}}},
-        // sky, the sea behind the waves and in front of them, sun, the hull's two bands, the main
-        // course, the fore topsail, the jib, the raised bow under it
-        {10,
-         {{250, 40},
-          {250, 256},
-          {250, 290},
-          {75, 75},
-          {300, 220},
-          {300, 246},
-          {280, 180},
-          {375, 140},
-          {430, 188},
-          {420, 205}}},
-        // both sides of the stack, the top block's top, A's leg and counter, B, E, F's face, D's
-        // counter
-        {11,
-         {{30, 150},
-          {470, 150},
-          {250, 37},
-          {225, 116},
-          {247, 85},
-          {172, 172},
-          {230, 256},
-          {400, 290},
-          {130, 256}}},
-        // sky, road, door window, windscreen, door, locker, ladder, reel hub, tyre, the gap under
-        // each arch, a locker's handle
-        {12,
-         {{250, 50},
-          {90, 231},
-          {170, 231},
-          {425, 231},
-          {92, 182},
-          {250, 294},
-          {400, 150},
-          {445, 150},
-          {400, 200},
-          {70, 180},
-          {60, 90},
-          {282, 185},
-          {90, 274}}},
-        // sky, inner and outer bands of the rainbow, castle tower, road, sun, the valley it sets
-        // in, the castle's hill on both sides of the road, snow, the left mountain, the right one,
-        // the meadows on both sides of the road
-        {13,
-         {{30, 50},
-          {320, 88},
-          {320, 33},
-          {276, 160},
-          {265, 260},
-          {211, 160},
-          {206, 185},
-          {240, 185},
-          {360, 190},
-          {70, 95},
-          {100, 200},
-          {440, 210},
-          {100, 270},
-          {420, 270}}},
-        // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground, the lamp on
-        // the tower's mast
-        {14,
-         {{50, 150},
-          {100, 80},
-          {280, 60},
-          {280, 180},
-          {197, 95},
-          {430, 55},
-          {300, 270},
-          {50, 270},
-          {430, 36}}},
-    };
-    for (const Shapes& c : cases) {
-        SCOPED_TRACE(testing::Message() << "picture " << c.picture);
-        Easel e;
-        e.draw(c.picture);
-        const RegionMap map = find_regions(e.page(), region_area);
-        std::vector<int> seen;
-        for (const Point p : c.points) {
-            const int label = map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
-            ASSERT_NE(label, 0) << p.x << "," << p.y << " lies on an outline";
-            for (const int other : seen) {
-                EXPECT_NE(label, other) << p.x << "," << p.y << " shares a region";
-            }
-            seen.push_back(label);
-        }
-        for (const Region& r : map.regions) {
-            EXPECT_GE(r.pixels, 30) << "sliver at " << r.first.x << "," << r.first.y;
-        }
-    }
-}
-
-// The shoal of fish, picture 9, against the description of its first fish.
-TEST(PageOneLatePictures, TheFirstFishHasItsPartsWhereTheDescriptionPutsThem) {
-    Easel e;
+// The shoal of fish, picture 9: each arc and ellipse of its first fish, drawn alone, is all there.
+TEST(PageOneLatePictures, TheFirstFishHasItsBackBellyFinEyeAndSpots) {
+    PictureBoard e(1);
     e.draw(9);
     struct Part {
         Point centre;
@@ -190,7 +58,7 @@ TEST(PageOneLatePictures, TheFirstFishHasItsPartsWhereTheDescriptionPutsThem) {
     };
     for (const Part& part : parts) {
         SCOPED_TRACE(testing::Message() << "centre " << part.centre.x << "," << part.centre.y);
-        Easel alone;
+        PictureBoard alone(1);
         EllipseOptions shape = part.shape;
         shape.colour = 7;
         alone.m.draw_ellipse(part.centre, part.radius, shape);
@@ -201,7 +69,7 @@ TEST(PageOneLatePictures, TheFirstFishHasItsPartsWhereTheDescriptionPutsThem) {
 }
 
 TEST(PageOneLatePictures, TheShoalStaysInsideItsClipAndLeavesNoClipBehind) {
-    Easel e;
+    PictureBoard e(1);
     e.draw(9);
     const Rect clip{14, 29, 499, 298};
     for (const Point p : e.changed()) {
@@ -211,14 +79,8 @@ TEST(PageOneLatePictures, TheShoalStaysInsideItsClipAndLeavesNoClipBehind) {
     EXPECT_EQ(pixel_of(e.page(), 5, 5), 9) << "drawing outside the drawing area works again";
 }
 
-// The pick rectangles of cells 8 to 14 (rows 2 and 3 of the chooser).
-constexpr Rect late_cells[] = {
-    {220, 132, 293, 197}, {308, 132, 381, 197}, {396, 132, 469, 197}, {43, 212, 116, 276},
-    {132, 212, 205, 276}, {220, 212, 293, 276}, {308, 212, 381, 276},
-};
-
 TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRectangles) {
-    Easel e;
+    PictureBoard e(1);
     draw_page_one_thumbnails(e.m);
     const std::vector<Point> lit = e.changed();
     for (const Point p : lit) {
@@ -226,19 +88,18 @@ TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRec
             continue; // cells 1 to 7
         }
         bool inside = false;
-        for (const Rect& cell : late_cells) {
-            inside = inside || cell.contains(p.x, p.y);
+        for (int cell = 8; cell <= 14; ++cell) {
+            inside = inside || pick_rectangle(cell).contains(p.x, p.y);
         }
         EXPECT_TRUE(inside) << p.x << "," << p.y;
     }
-    for (const Rect& cell : late_cells) {
-        const auto colours = colours_in(e.page(), cell);
-        EXPECT_GE(colours.size(), 3u) << "cell at " << cell.x1 << "," << cell.y1;
+    for (int cell = 8; cell <= 14; ++cell) {
+        EXPECT_GE(colours_in(e.page(), pick_rectangle(cell)).size(), 3u) << "cell " << cell;
     }
 }
 
 TEST(PageOneLateThumbnails, TheShipHasThreeMastsAndTheFishNoBubbles) {
-    Easel e;
+    PictureBoard e(1);
     draw_page_one_thumbnails(e.m);
     // Just above the deck (y 182) a mast stands at each of three places.
     for (const int x : {424, 436, 448}) {
@@ -255,7 +116,7 @@ TEST(PageOneLateThumbnails, TheShipHasThreeMastsAndTheFishNoBubbles) {
 }
 
 TEST(PageOneLateThumbnails, TheShipsSunTakesTheMonogramsYellowAndTheBlocksLeaveTheForegroundAt12) {
-    Easel e;
+    PictureBoard e(1);
     draw_page_one_thumbnails(e.m);
     // The sun, radius 6 about (412, 146), drawn without a colour: its rightmost pixel.
     EXPECT_EQ(pixel_of(e.page(), 418, 146), 14);

@@ -1,6 +1,7 @@
-// Page two's pictures 9 to 15 and the thumbnails of cells 9 to 15.
+// Page two's pictures 9 to 15 and the thumbnails of cells 9 to 15: the checks particular to them.
 #include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
+#include "pictures/picture_rows.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -16,85 +17,8 @@
 namespace pip {
 namespace {
 
-struct Screen : PictureBoard {
-    Screen() : PictureBoard(2) {}
-};
-
-struct Picture {
-    int number;
-};
-
-constexpr Picture pictures[] = {{9}, {10}, {11}, {12}, {13}, {14}, {15}};
-
-TEST(PageTwoLatePictures, TheDispatchDrawsEachOfTheseNumbersAndNothingForOthers) {
-    std::vector<std::unique_ptr<Page>> drawn;
-    for (const Picture& p : pictures) {
-        SCOPED_TRACE(testing::Message() << "picture " << p.number);
-        Screen s;
-        s.draw(p.number);
-        EXPECT_FALSE(s.changed().empty());
-        for (const auto& other : drawn) {
-            EXPECT_FALSE(*other == s.page()) << "the same drawing as another number";
-        }
-        drawn.push_back(std::make_unique<Page>(s.page()));
-    }
-    for (const int number : {-1, 0, 16}) {
-        Screen s;
-        s.draw(number);
-        EXPECT_TRUE(s.changed().empty()) << "number " << number;
-    }
-}
-
-TEST(PageTwoLatePictures, OnlyOutlinesInsideTheFrameWhateverTheDrawingStateBefore) {
-    for (const Picture& p : pictures) {
-        SCOPED_TRACE(testing::Message() << "picture " << p.number);
-        Screen s;
-        s.draw(p.number);
-        for (const Point q : s.changed()) {
-            ASSERT_EQ(pixel_of(s.page(), q.x, q.y), 7) << "at " << q.x << "," << q.y;
-        }
-        EXPECT_TRUE(pixels_out_of_bounds(*s.before, s.page()).empty());
-        // The Clear command: blank and frame again, then draw with another foreground and the
-        // pen and drawing colour the first drawing left; the outline must come out the same.
-        const auto first = std::make_unique<Page>(s.page());
-        clear_drawing_area(s.m);
-        s.m.set_colours(13);
-        s.draw(p.number);
-        EXPECT_TRUE(s.page() == *first);
-    }
-}
-
-// Leaks show as fewer regions than meant, one-pixel pockets between outlines as more.
-TEST(PageTwoLatePictures, EveryRegionIsClosedAndNoneIsASliver) {
-    struct Case {
-        int number;
-        std::size_t regions; // the sky or background included
-        int smallest;        // pixels; 0: not checked
-    };
-    const Case cases[] = {
-        {9, 28, 40},    // eleven shapes, the vehicles' windows, wheels, sails and fin
-        {10, 36, 30},   // gores, skirts, rings, basket, the gaps between ropes, the sun's rays,
-                        // two clouds
-        {11, 58, 30},   // thirteen parts to each penguin, sky, mountains, snow, drifts, sun
-        {12, 31, 30},   // wings, borders, spots, stripes, the face and the antennae's knobs
-        {13, 28, 140},  // the locomotive, its front bulge closed, its rivets solid studs
-        {14, 40, 40},   // twelve shapes, seventeen lenses where they overlap, six cells, border
-        {15, 22, 1900}, // four discs, twenty rings and bands, the diamond
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "picture " << c.number);
-        Screen s;
-        s.draw(c.number);
-        const RegionMap map = find_regions(s.page(), region_area);
-        EXPECT_EQ(map.regions.size(), c.regions);
-        for (const Region& r : map.regions) {
-            EXPECT_GE(r.pixels, c.smallest) << "region at " << r.first.x << "," << r.first.y;
-        }
-    }
-}
-
 TEST(PageTwoLatePictures, AFillInTheDrivingWheelColoursOnlyTheRingAroundTheHub) {
-    Screen s;
+    PictureBoard s(2);
     s.draw(13);
     s.keep();
     s.m.flood_fill_tile(233, 256, solid_tile(4), 7);
@@ -116,14 +40,11 @@ TEST(PageTwoLatePictures, AFillInTheDrivingWheelColoursOnlyTheRingAroundTheHub) 
 }
 
 TEST(PageTwoLatePictures, TheBalloonsSunHasEightPointedRaysOfItsOwnAndTheCloudsClose) {
-    Screen s;
+    PictureBoard s(2);
     s.draw(10);
     const RegionMap map = find_regions(s.page(), region_area);
-    const auto region_at = [&](Point p) {
-        return map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
-    };
-    const int sky = region_at({300, 200});
-    const int face = region_at({430, 100});
+    const int sky = region_at(map, {300, 200});
+    const int face = region_at(map, {430, 100});
     // A point inside each ray, clockwise from the upper right, and each ray's tip.
     const Point rays[] = {{444, 46},  {472, 64},  {472, 100}, {444, 118},
                           {416, 118}, {388, 100}, {388, 64},  {416, 46}};
@@ -132,7 +53,7 @@ TEST(PageTwoLatePictures, TheBalloonsSunHasEightPointedRaysOfItsOwnAndTheCloudsC
     std::set<int> seen{sky, face};
     for (std::size_t i = 0; i < std::size(rays); ++i) {
         SCOPED_TRACE(testing::Message() << "ray " << i);
-        const int ray = region_at(rays[i]);
+        const int ray = region_at(map, rays[i]);
         ASSERT_NE(ray, 0);
         EXPECT_TRUE(seen.insert(ray).second) << "the sky, the face or another ray";
         EXPECT_GE(map.regions[static_cast<std::size_t>(ray - 1)].pixels, 40);
@@ -141,32 +62,29 @@ TEST(PageTwoLatePictures, TheBalloonsSunHasEightPointedRaysOfItsOwnAndTheCloudsC
         int near_tip = 0;
         for (int dy = -2; dy <= 2; ++dy) {
             for (int dx = -2; dx <= 2; ++dx) {
-                near_tip += region_at({tips[i].x + dx, tips[i].y + dy}) == ray;
+                near_tip += region_at(map, {tips[i].x + dx, tips[i].y + dy}) == ray;
             }
         }
         EXPECT_LE(near_tip, 6);
     }
     for (const Point cloud : {Point{315, 68}, Point{72, 262}}) {
-        const int puffs = region_at(cloud);
+        const int puffs = region_at(map, cloud);
         EXPECT_TRUE(puffs != 0 && puffs != sky) << "the cloud at " << cloud.x << "," << cloud.y;
         EXPECT_GT(map.regions[static_cast<std::size_t>(puffs - 1)].pixels, 2500);
     }
 }
 
 TEST(PageTwoLatePictures, TheHeartsAndOvalsCutTheBackgroundIntoCells) {
-    Screen s;
+    PictureBoard s(2);
     s.draw(14);
     const RegionMap map = find_regions(s.page(), region_area);
-    const auto region_at = [&](Point p) {
-        return map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
-    };
     // The middle of every four shapes: the background there is closed off from the border and
     // from every other such cell.
-    std::set<int> seen{region_at({20, 35})};
+    std::set<int> seen{region_at(map, {20, 35})};
     for (const Point cell : {Point{152, 131}, Point{256, 131}, Point{360, 131}, Point{152, 195},
                              Point{256, 195}, Point{360, 195}}) {
         SCOPED_TRACE(testing::Message() << "the cell at " << cell.x << "," << cell.y);
-        const int label = region_at(cell);
+        const int label = region_at(map, cell);
         ASSERT_NE(label, 0);
         EXPECT_TRUE(seen.insert(label).second) << "joins the border or another cell";
         const int pixels = map.regions[static_cast<std::size_t>(label - 1)].pixels;
@@ -176,7 +94,7 @@ TEST(PageTwoLatePictures, TheHeartsAndOvalsCutTheBackgroundIntoCells) {
 }
 
 TEST(PageTwoLatePictures, AFillInTheLocomotivesFrontBulgeStaysInsideIt) {
-    Screen s;
+    PictureBoard s(2);
     s.draw(13);
     s.keep();
     s.m.flood_fill_tile(31, 204, solid_tile(4), 7);
@@ -189,7 +107,7 @@ TEST(PageTwoLatePictures, AFillInTheLocomotivesFrontBulgeStaysInsideIt) {
 }
 
 TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApart) {
-    Screen s;
+    PictureBoard s(2);
     s.draw(11);
     // Each penguin fits 100 pixels across its first point, below the ridge (y 104 at its
     // lowest) and the sun, above the snowdrifts in front (y 266 at their highest).
@@ -207,7 +125,7 @@ TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApar
 }
 
 TEST(PageTwoLatePictures, ThePenguinsStandOnSnowThatIsNotTheMountains) {
-    Screen s;
+    PictureBoard s(2);
     s.draw(11);
     s.keep();
     s.m.flood_fill_tile(250, 280, solid_tile(15), 7);
@@ -226,15 +144,9 @@ TEST(PageTwoLatePictures, ThePenguinsStandOnSnowThatIsNotTheMountains) {
     }
 }
 
-// The pick rectangles of cells 9 to 15 (row 2, columns 4 and 5; row 3, columns 1 to 5).
-constexpr Rect pick_rectangles[] = {
-    {308, 132, 381, 197}, {396, 132, 469, 197}, {43, 212, 116, 276},  {132, 212, 205, 276},
-    {220, 212, 293, 276}, {308, 212, 381, 276}, {396, 212, 469, 276},
-};
-
 // The chooser's cell frames with the foreground the page caption leaves, then the thumbnails.
-struct Chooser : Screen {
-    explicit Chooser(int foreground) {
+struct Chooser : PictureBoard {
+    explicit Chooser(int foreground) : PictureBoard(2) {
         draw_chooser_frames(m);
         m.set_colours(foreground);
         keep();
@@ -244,16 +156,16 @@ struct Chooser : Screen {
 
 TEST(PageTwoLateThumbnails, EachCellShowsItsColoursAndNothingLiesOutsideThePickRectangles) {
     const Chooser c(11);
-    std::vector<std::set<int>> drawn(std::size(pick_rectangles));
+    std::vector<std::set<int>> drawn(7);
     for (const Point p : c.changed()) {
         if (p.y <= 117 || (p.y <= 197 && p.x < 308)) {
             continue; // cells 1 to 8
         }
         bool inside = false;
-        for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
-            if (pick_rectangles[i].contains(p.x, p.y)) {
+        for (int cell = 9; cell <= 15; ++cell) {
+            if (pick_rectangle(cell).contains(p.x, p.y)) {
                 inside = true;
-                drawn[i].insert(pixel_of(c.page(), p.x, p.y));
+                drawn[static_cast<std::size_t>(cell - 9)].insert(pixel_of(c.page(), p.x, p.y));
             }
         }
         ASSERT_TRUE(inside) << "at " << p.x << "," << p.y;
@@ -267,7 +179,7 @@ TEST(PageTwoLateThumbnails, EachCellShowsItsColoursAndNothingLiesOutsideThePickR
         {10, 12},             // dots, heart
         {7},                  // rings
     };
-    for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
         EXPECT_EQ(drawn[i], colours[i]) << "cell " << i + 9;
     }
 }

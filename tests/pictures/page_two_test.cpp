@@ -1,6 +1,8 @@
-// Page two's dispatch, pictures 1 to 8 and the thumbnails of cells 1 to 8.
+// Page two: the drawing state none of its pictures depends on, the fills particular to pictures 1
+// and 4, and its thumbnails, every one inside its cell and cells 1 to 8 in their colours.
 #include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
+#include "pictures/picture_rows.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -15,222 +17,40 @@
 namespace pip {
 namespace {
 
-struct Easel : PictureBoard {
-    Easel() : PictureBoard(2) {}
-};
-
-// One line per picture: how many closed regions it has (the background included), the smallest
-// a region may be (0: not checked, for pictures with small parts meant that way), and points in
-// shapes a child colours one by one, each of which must be a region of its own.
-struct PictureCase {
-    int number;
-    std::size_t regions;
-    int smallest;
-    std::vector<Point> shapes;
-};
-
-const std::vector<PictureCase>& pictures() {
-    static const std::vector<PictureCase> cases = {
-        // sky, ground, rock, head, body, sun, tail, paw, a cloud, a bush, a pebble, the middle
-        // cloud, a butterfly's wing
-        {1,
-         68,
-         30,
-         {{250, 40},
-          {200, 262},
-          {250, 215},
-          {182, 100},
-          {280, 150},
-          {485, 35},
-          {320, 174},
-          {140, 176},
-          {72, 56},
-          {44, 232},
-          {56, 284},
-          {186, 48},
-          {333, 95}}},
-        // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge, the
-        // face on the screen, its mouth and an eye, two vent stripes, the latch and the slot
-        {2,
-         37,
-         50,
-         {{30, 40},
-          {135, 100},
-          {170, 60},
-          {200, 200},
-          {200, 216},
-          {380, 218},
-          {322, 172},
-          {166, 162},
-          {256, 80},
-          {256, 108},
-          {243, 90},
-          {200, 222},
-          {200, 226},
-          {338, 210},
-          {395, 211}}},
-        // sky, head, an ear, its inside, an eye, a front leaf, a tall leaf, a flower's middle, the
-        // sun
-        {3,
-         45,
-         30,
-         {{30, 200},
-          {256, 120},
-          {214, 80},
-          {228, 80},
-          {230, 130},
-          {250, 260},
-          {160, 150},
-          {64, 76},
-          {386, 36}}},
-        // sky, mountains, sun, lake and river, land by the tree, land by the cabin, jetty deck,
-        // tree crown, a wall log, the roof, the chimney, the door, a window pane, the boat's hull
-        // and sail, the cloud; the strips between logs are meant to be thin
-        {4,
-         86,
-         0,
-         {{250, 40},
-          {100, 150},
-          {300, 165},
-          {150, 180},
-          {60, 280},
-          {350, 250},
-          {200, 252},
-          {72, 246},
-          {470, 290},
-          {425, 190},
-          {470, 150},
-          {430, 270},
-          {463, 242},
-          {294, 282},
-          {305, 270},
-          {420, 58}}},
-        // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the haystack
-        {5,
-         44,
-         40,
-         {{300, 40},
-          {58, 70},
-          {210, 230},
-          {230, 140},
-          {252, 120},
-          {390, 230},
-          {60, 290},
-          {450, 250},
-          {235, 230},
-          {455, 235}}},
-        // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
-        // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole, both
-        // legs and the gap between them
-        {6,
-         80,
-         30,
-         {{30, 40},
-          {256, 80},
-          {240, 45},
-          {256, 250},
-          {225, 231},
-          {235, 156},
-          {200, 278},
-          {139, 252},
-          {100, 290},
-          {250, 129},
-          {202, 110},
-          {65, 80},
-          {420, 80},
-          {400, 115},
-          {90, 190},
-          {450, 278},
-          {243, 266},
-          {269, 266},
-          {256, 270}}},
-        // sky, sea, beach, sun, castle keep, lighthouse, house, child's shirt, pail, the
-        // lighthouse's middle band
-        {7,
-         42,
-         30,
-         {{300, 40},
-          {300, 170},
-          {100, 260},
-          {440, 66},
-          {332, 190},
-          {75, 100},
-          {130, 104},
-          {176, 225},
-          {440, 250},
-          {75, 90}}},
-        // sky, road, lorry box, van, building, dome, airliner, helicopter, a cloud
-        {8,
-         45,
-         40,
-         {{200, 40},
-          {250, 280},
-          {80, 210},
-          {420, 235},
-          {250, 200},
-          {267, 150},
-          {120, 70},
-          {400, 100},
-          {300, 50}}},
-    };
-    return cases;
-}
-
-TEST(PageTwoPictures, EachDrawsOnlyColourSevenInsideTheFrameAndClearRedrawsItExactly) {
-    for (const PictureCase& c : pictures()) {
-        SCOPED_TRACE(testing::Message() << "picture " << c.number);
+TEST(PageTwoPictures, EachDrawsOnlyColourSevenWhateverTheDrawingStateBefore) {
+    for (const PictureRow& row : picture_rows()) {
+        if (row.page != 2) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "picture " << row.number);
         // Another foreground and drawing colour before: the pen-placing points of picture 4 in
         // the foreground colour must be covered, and picture 2's stripes, which have no colour
         // command, must still come out colour 7.
-        Easel e;
+        PictureBoard e(2);
         e.m.set_colours(13);
         e.m.draw_path("c13");
-        e.draw(c.number);
+        e.draw(row.number);
         const std::vector<Point> drawn = e.changed();
         ASSERT_FALSE(drawn.empty());
         for (const Point p : drawn) {
             ASSERT_EQ(e.at(p), 7) << "at " << p.x << "," << p.y;
         }
         EXPECT_TRUE(pixels_out_of_bounds(*e.before, e.page()).empty());
-        // The Clear command: blank, frame and draw again with the state the first drawing left.
+        // The Clear command: blank, frame and draw again with the state the first drawing left,
+        // then once more with another foreground; the outline must come out the same.
         const auto first = std::make_unique<Page>(e.page());
         clear_drawing_area(e.m);
-        e.draw(c.number);
+        e.draw(row.number);
         EXPECT_TRUE(e.page() == *first);
-    }
-}
-
-TEST(PageTwoPictures, NumbersOutsideThePageDrawNothing) {
-    for (const int number : {-32768, -1, 0, 16, 32767}) {
-        Easel e;
-        e.draw(number);
-        EXPECT_TRUE(e.changed().empty()) << "number " << number;
-    }
-}
-
-// Leaks show as fewer regions than meant or as two shapes in one region; one-pixel pockets between
-// outlines show as more regions or as slivers.
-TEST(PageTwoPictures, EveryShapeIsAClosedRegionOfItsOwnAndNoneIsASliver) {
-    for (const PictureCase& c : pictures()) {
-        SCOPED_TRACE(testing::Message() << "picture " << c.number);
-        Easel e;
-        e.draw(c.number);
-        const RegionMap map = find_regions(e.page(), region_area);
-        EXPECT_EQ(map.regions.size(), c.regions);
-        for (const Region& r : map.regions) {
-            EXPECT_GE(r.pixels, c.smallest) << "region at " << r.first.x << "," << r.first.y;
-        }
-        std::set<int> labels;
-        for (const Point p : c.shapes) {
-            const int label = map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
-            EXPECT_NE(label, 0) << p.x << "," << p.y << " lies on an outline";
-            EXPECT_TRUE(labels.insert(label).second) << p.x << "," << p.y << " shares a region";
-        }
+        clear_drawing_area(e.m);
+        e.m.set_colours(13);
+        e.draw(row.number);
+        EXPECT_TRUE(e.page() == *first) << "after another foreground";
     }
 }
 
 TEST(PageTwoPictures, TheCatsSkyStopsAtTheGroundAndItsSunAtTheCorner) {
-    Easel e;
+    PictureBoard e(2);
     e.draw(1);
     e.keep();
     e.m.flood_fill_tile(250, 40, solid_tile(9), 7);
@@ -247,7 +67,7 @@ TEST(PageTwoPictures, TheCatsSkyStopsAtTheGroundAndItsSunAtTheCorner) {
 }
 
 TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofLeavesTheStripsBetweenItsLogs) {
-    Easel e;
+    PictureBoard e(2);
     e.draw(4);
     e.keep();
     e.m.flood_fill_tile(425, 190, solid_tile(2), 7);
@@ -264,7 +84,7 @@ TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofLeavesTheStripsBetweenItsLo
 }
 
 TEST(PageTwoPictures, TheLakeAndItsRiverAreOneWaterBetweenTheTwoShores) {
-    Easel e;
+    PictureBoard e(2);
     e.draw(4);
     e.keep();
     e.m.flood_fill_tile(150, 180, solid_tile(9), 7);
@@ -277,17 +97,9 @@ TEST(PageTwoPictures, TheLakeAndItsRiverAreOneWaterBetweenTheTwoShores) {
     }
 }
 
-// The pick rectangles of cells 1 to 8 (row 1, columns 1 to 5; row 2, columns 1 to 3).
-constexpr Rect pick_rectangles[] = {
-    {43, 53, 116, 117},   {132, 53, 205, 117},  {220, 53, 293, 117},  {308, 53, 381, 117},
-    {396, 53, 469, 117},  {43, 132, 116, 197},  {132, 132, 205, 197}, {220, 132, 293, 197},
-    {308, 132, 381, 197}, {396, 132, 469, 197}, {43, 212, 116, 276},  {132, 212, 205, 276},
-    {220, 212, 293, 276}, {308, 212, 381, 276}, {396, 212, 469, 276},
-};
-
 // The chooser's frames, the foreground the page caption leaves, then the thumbnails.
-struct Chooser : Easel {
-    explicit Chooser(int foreground) {
+struct Chooser : PictureBoard {
+    explicit Chooser(int foreground) : PictureBoard(2) {
         draw_chooser_frames(m);
         m.set_colours(foreground);
         keep();

@@ -2,6 +2,7 @@
 // copy of the screen tells what a drawing changed.
 #pragma once
 
+#include "host/offscreen/gallery.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 #include "shell/screen_checks.h"
@@ -52,5 +53,10 @@ struct PictureBoard {
   private:
     int book_;
 };
+
+// The region of map that p lies in; 0 on an outline.
+inline int region_at(const RegionMap& map, Point p) {
+    return map.labels[static_cast<std::size_t>(p.y * page_width + p.x)];
+}
 
 } // namespace pip

@@ -21,9 +21,6 @@ class SoundOutput {
 
     void queue_tone(double frequency_hz, double sound_s, double silence_s);
     double queued_seconds();
-    // Whether sound can be heard: a device is open or will be for the next tone.
-    bool has_device() const { return playable_; }
-    bool device_open() const { return device_ != 0; }
     // Closes the device once the queue has been empty for a second; called now and then.
     void rest_if_quiet();
 
