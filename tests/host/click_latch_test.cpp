@@ -26,18 +26,10 @@ TEST(ClickLatch, APressIsSeenByTheNextReadOnlyWithinAFrame) {
     }
 }
 
-class NullSink : public HeadlessSink {
-  public:
-    bool shot(const ScriptEvent&, const Display&) override { return true; }
-    bool dump(const ScriptEvent&, const Display&) override { return true; }
-    bool tone(const ToneItem&) override { return true; }
-    void program_ended(std::string_view) override {}
-};
-
 Display run(const std::string& text) {
     const auto parsed = parse_script(text);
     EXPECT_TRUE(std::holds_alternative<Script>(parsed));
-    NullSink sink;
+    DiscardingSink sink;
     Display last;
     run_headless(std::get<Script>(parsed), {}, sink, &last);
     return last;

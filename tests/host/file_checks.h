@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <png.h>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -40,6 +42,14 @@ inline std::optional<ReadPng> read_png(const std::filesystem::path& path) {
                         std::uint32_t{rgba[i * 4 + 1]} << 8 | rgba[i * 4 + 2];
     }
     return png;
+}
+
+// The whole file as bytes; empty when it cannot be read.
+inline std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // A fresh empty folder under the system's temporary one, removed with the object.

@@ -2,6 +2,7 @@
 // helper that runs the same in-process.
 #include "host/common/frame.h"
 #include "host/common/printable.h"
+#include "host/file_checks.h"
 #include "host/headless/outputs.h"
 #include "host/sdl/picture_save.h"
 #include "scenario.h"
@@ -22,13 +23,6 @@ namespace pip {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void write_file(const fs::path& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;

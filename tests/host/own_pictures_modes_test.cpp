@@ -1,6 +1,7 @@
 // Own pictures in every mode that shows pictures, from the outside: the pippaloo binary run
 // with a folder of them.
 #include "host/common/png_file.h"
+#include "host/file_checks.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,13 +16,6 @@ namespace pip {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // From page 1 the page button twice: page 1 again with the book alone, page 3 with one own
 // picture.

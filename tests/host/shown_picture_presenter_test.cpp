@@ -18,14 +18,6 @@
 namespace pip {
 namespace {
 
-class NullSink : public HeadlessSink {
-  public:
-    bool shot(const ScriptEvent&, const Display&) override { return true; }
-    bool dump(const ScriptEvent&, const Display&) override { return true; }
-    bool tone(const ToneItem&) override { return true; }
-    void program_ended(std::string_view) override {}
-};
-
 // A headless run that composes a frame every few operations, as a host presents now and then,
 // and checks each against the same frame drawn whole.
 class PresentedRun : public HeadlessHost {
@@ -80,7 +72,7 @@ TEST(Presenter, PartialFramesOverATitleRunAndTheClosingScreenEqualWholeOnes) {
     const auto parsed = parse_script("wait 9\nkey enter\nwait 3\nmove 100 100\nwait 1\n"
                                      "click 40 318\nwait 1\nclick 200 195\nwait 4\n");
     ASSERT_TRUE(std::holds_alternative<Script>(parsed));
-    NullSink sink;
+    DiscardingSink sink;
     PresentedRun run(std::get<Script>(parsed), {}, sink);
     auto program = std::make_unique<Program>(run);
     try {
