@@ -182,17 +182,20 @@ bool WindowHost::create(std::string& error) {
         scale = fitting;
     }
     const Size size = initial_window_size({desktop.w, desktop.h}, scale);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen_) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height, flags);
+    // A fullscreen window is shown only once it covers the screen.
+    const Uint32 shown = fullscreen_ ? SDL_WINDOW_HIDDEN : 0;
+    window_ =
+        SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | shown);
     if (window_ == nullptr) {
         error = SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
+    if (fullscreen_) {
+        enter_fullscreen();
+        SDL_ShowWindow(window_);
+    }
     if (options_.kiosk) {
         SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
         SDL_SetWindowMouseGrab(window_, SDL_TRUE);
@@ -502,8 +505,28 @@ void WindowHost::push_key(KeyStroke stroke) {
 
 void WindowHost::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen_) {
+        enter_fullscreen();
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
+        SDL_SetWindowPosition(window_, windowed_at_.x, windowed_at_.y);
+    }
     update_layout();
+}
+
+void WindowHost::enter_fullscreen() {
+    SDL_GetWindowSize(window_, &windowed_size_.width, &windowed_size_.height);
+    SDL_GetWindowPosition(window_, &windowed_at_.x, &windowed_at_.y);
+    // With no window manager (a bare X session, as kiosks run) nobody acts on the fullscreen
+    // request: SDL then draws a screen-sized page into the window as it was, cut off. So the
+    // window is first made to cover the screen itself; a window manager does the rest.
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0) {
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowHost::redraw_all() {

@@ -103,6 +103,8 @@ class WindowHost final : public Host, private HostSurface {
     void release_buttons(int bits);
     void push_key(KeyStroke stroke);
     void toggle_fullscreen();
+    // Fullscreen at the screen's own size, with or without a window manager to honour it.
+    void enter_fullscreen();
     // The window lost what it showed, or its layout changed.
     void redraw_all();
     // Saves the picture the display shows, and puts up the message that says how it went.
@@ -121,6 +123,8 @@ class WindowHost final : public Host, private HostSurface {
     Size output_{};
     Viewport viewport_{};
     bool fullscreen_ = false;
+    Size windowed_size_{}; // where the window was before fullscreen, to go back to
+    SDL_Point windowed_at_{};
     std::unique_ptr<SoundOutput> sound_;
     Pacer pacer_;
 
