@@ -580,7 +580,10 @@ void WindowHost::show(std::span<const std::uint32_t> frame, std::span<const RowR
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         draw_bands(0, bands);
+        SDL_RenderPresent(renderer_);
     } else {
+        std::array<SDL_Rect, bands> drawn{};
+        int drawn_count = 0;
         for (int band = 0; band < bands;) {
             if (!changed_bands[static_cast<std::size_t>(band)]) {
                 ++band;
@@ -591,12 +594,21 @@ void WindowHost::show(std::span<const std::uint32_t> frame, std::span<const RowR
                 ++end;
             }
             draw_bands(band, end);
+            drawn[static_cast<std::size_t>(drawn_count++)] = {
+                viewport_.x, band_top(band), viewport_.width, band_top(end) - band_top(band)};
             band = end;
         }
+        // The software renderer draws into the window's own pixels; only the bands drawn go
+        // to the desktop, not the whole window as its present would send.
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window_, drawn.data(), drawn_count);
     }
-    SDL_RenderPresent(renderer_);
     // Finding a sound device can take a while, so the first frame goes first.
     sound();
+}
+
+int WindowHost::band_top(int band) const {
+    return viewport_.y + band * viewport_.height / bands;
 }
 
 void WindowHost::draw_bands(int first_band, int end_band) {
@@ -605,11 +617,10 @@ void WindowHost::draw_bands(int first_band, int end_band) {
     const Size factors = prescaling ? prescale_ : Size{1, 1};
     // Each band on its own, so that a band drawn alone shows what it shows in a whole frame.
     for (int band = first_band; band < end_band; ++band) {
-        const int top = viewport_.y + band * viewport_.height / bands;
-        const int bottom = viewport_.y + (band + 1) * viewport_.height / bands;
         const SDL_Rect from{0, band * band_rows * factors.height, page_width * factors.width,
                             band_rows * factors.height};
-        const SDL_Rect to{viewport_.x, top, viewport_.width, bottom - top};
+        const SDL_Rect to{viewport_.x, band_top(band), viewport_.width,
+                          band_top(band + 1) - band_top(band)};
         SDL_RenderCopy(renderer_, source, &from, &to);
     }
 }

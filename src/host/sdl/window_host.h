@@ -95,6 +95,8 @@ class WindowHost final : public Host, private HostSurface {
     bool ending() override { return end_; }
     // The linear pass of bands first_band to end_band - 1 to the window.
     void draw_bands(int first_band, int end_band);
+    // The window row where a band's linear pass begins; band `bands` gives the page's end.
+    int band_top(int band) const;
 
     void handle(const SDL_Event& event);
     void move_pointer_to(OutputPoint point);
