@@ -13,7 +13,8 @@
 # OPTIONS go to the program: `--mute` leaves the sound device closed, to tell its share.
 #
 # The first frame is found by taking screenshots, each of which takes some tens of milliseconds,
-# so that figure is a range. The X server's own work is not counted in the CPU figure.
+# so that figure is a range. The X server's own work is not counted in the CPU figures; its share
+# during the title's prompt is given apart.
 set -euo pipefail
 program=$(realpath "${1:-build/pippaloo}")
 shift $(($# > 0 ? 1 : 0))
@@ -24,13 +25,17 @@ source "$(dirname "$0")/../tests/e2e/window_session.sh"
 ticks_per_s=$(getconf CLK_TCK)
 # User and system time of the program so far, in clock ticks (fields 14 and 15 of its stat,
 # counted after the command name, which may hold blanks).
-cpu_ticks() { sed 's/.*) //' "/proc/$program_pid/stat" | awk '{ print $12 + $13 }'; }
-# Percent of one core the program used over the next $1 seconds (idle_s unless given).
+cpu_ticks() { sed 's/.*) //' "/proc/${1:-$program_pid}/stat" | awk '{ print $12 + $13 }'; }
+# Percent of one core the program used over the next $1 seconds (idle_s unless given); the X
+# server's share over the same time goes to x_cpu.
 idle_cpu() {
-    local before after seconds=${1:-$idle_s}
+    local before after x_before x_after seconds=${1:-$idle_s}
     before=$(cpu_ticks)
+    x_before=$(cpu_ticks "$xvfb_pid")
     sleep "$seconds"
     after=$(cpu_ticks)
+    x_after=$(cpu_ticks "$xvfb_pid")
+    x_cpu=$(echo "scale=2; 100 * ($x_after - $x_before) / ($ticks_per_s * $seconds)" | bc)
     echo "scale=2; 100 * ($after - $before) / ($ticks_per_s * $seconds)" | bc
 }
 
@@ -52,7 +57,8 @@ done
 [ -n "$first_frame_s" ] || fail "the window stayed black"
 
 wait_for_colour 240 312 440 319 55FFFF "the title's prompt"
-title_cpu=$(idle_cpu)
+idle_cpu >"$work/cpu.txt" # in this shell, for x_cpu
+title_cpu=$(cat "$work/cpu.txt") title_x_cpu=$x_cpu
 pass_title
 sleep 2 # the pointer settles and the layout is drawn
 chooser_cpu=$(idle_cpu)
@@ -74,6 +80,7 @@ printf 'window %dx%d%s\n' "$WIDTH" "$HEIGHT" "${*:+, $*}"
 printf '%-34s %8.2f s\n' "start to window shown" "$window_shown_s"
 printf '%-34s %8.2f to %.2f s\n' "start to first frame (title)" "$black_shot_s" "$first_frame_s"
 printf '%-34s %8.2f %% of a core\n' "the title's prompt, ${idle_s} s" "$title_cpu"
+printf '%-34s %8.2f %% of a core\n' "  the X server meanwhile" "$title_x_cpu"
 printf '%-34s %8.2f %% of a core\n' "idle in the chooser loop, ${idle_s} s" "$chooser_cpu"
 printf '%-34s %8.2f %% of a core\n' "idle in the picture loop, ${idle_s} s" "$picture_cpu"
 printf '%-34s %8.2f %% of a core\n' "the closing screen blinking, 2 s" "$closing_cpu"

@@ -2,7 +2,8 @@
 # The colouring book in a real window, end to end: under Xvfb, start the program, pass the title
 # with a key, pick a picture, choose a swatch, colour a region, and check the window through its
 # scaling against what the headless runner shows for the same input; then Quit through the
-# dialog and check the exit status and the printed notice.
+# dialog and check the exit status and the printed notice. Then, on a 16:10 screen with no window
+# manager, the kiosk and F11: the page at 4:3 between black bars, and clicks landing.
 #
 #     tests/e2e/window_e2e.sh [PROGRAM]        (default build/pippaloo; `make e2e`)
 set -euo pipefail
@@ -97,4 +98,60 @@ wait_for_end 15
 grep -q "PIPPALOO COLORS" notice.txt || fail "no closing notice on standard output (notice.txt)"
 if grep -q $'\e' notice.txt; then fail "terminal colours in a notice sent to a file"; fi
 step "Quit ended the program with status 0 and the notice"
+
+# ---- Fullscreen on a bare X server ----------------------------------------------------------
+
+# A 16:10 screen with no window manager, as a classroom kiosk runs: the window must cover the
+# screen, the whole page show at 4:3 between black bars, and clicks land where they point.
+screen_w=1440 screen_h=900
+shots_of=root
+covers_screen() { [ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,$screen_w,$screen_h" ]; }
+# Whether the screenshot $1 has black bars, and only black, left and right of the page.
+check_letterbox() {
+    [ "$view_x,$view_w,$view_h" = "120,1200,900" ] ||
+        fail "the page lies at ${view_w}x$view_h+$view_x+$view_y, not 1200x900+120+0"
+    local bar brightest
+    for bar in "${view_x}x$screen_h+0+0" "${view_x}x$screen_h+$((view_x + view_w))+0"; do
+        brightest=$(convert "$work/$1.png" -crop "$bar" +repage -format '%[fx:maxima]' info:)
+        [ "$brightest" = 0 ] || fail "the bar $bar beside the page is not black ($1.png)"
+    done
+}
+# Past the title, a click on the first chooser cell must open picture 1, all of it where the
+# headless runner has it.
+check_page_and_click() {
+    pass_title
+    click_at "$cell_x" "$cell_y"
+    wait_for_drawing_area picture.png "$1"
+    check_letterbox "$1"
+}
+
+stop_xvfb
+start_xvfb "${screen_w}x$screen_h"
+start_program "$program" --kiosk --mute
+covers_screen || fail "the kiosk window is ${WIDTH}x$HEIGHT+$X+$Y, not the whole screen"
+check_page_and_click kiosk-picture
+step "the kiosk covers the screen, the page at 4:3 between black bars, clicks land"
+kill -TERM "$program_pid"
+wait_for_end 10
+[ "$program_status" = 0 ] || fail "the kiosk ended on SIGTERM with status $program_status"
+
+start_program "$program" --scale 1 --mute
+windowed="${WIDTH}x$HEIGHT+$X+$Y"
+xdotool key F11
+for _ in $(seq 50); do
+    read_geometry
+    covers_screen && break
+    sleep 0.1
+done
+covers_screen || fail "after F11 the window is ${WIDTH}x$HEIGHT+$X+$Y, not the whole screen"
+check_page_and_click f11-picture
+xdotool key F11
+for _ in $(seq 50); do
+    read_geometry
+    [ "${WIDTH}x$HEIGHT+$X+$Y" = "$windowed" ] && break
+    sleep 0.1
+done
+[ "${WIDTH}x$HEIGHT+$X+$Y" = "$windowed" ] ||
+    fail "a second F11 left the window at ${WIDTH}x$HEIGHT+$X+$Y, not $windowed as before"
+step "F11 fills the screen the same way, and a second F11 gives the window back"
 echo "e2e: PASS"

@@ -35,9 +35,10 @@ done
 now_s() { date +%s.%N; }
 seconds_since() { echo "$(now_s) - $1" | bc; }
 
-# A virtual screen on a free display number.
+# A virtual screen on a free display number, 1600x1200 unless another size is given; no window
+# manager runs on it.
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display.txt" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1600x1200}x24" -nolisten tcp 3>"$work/display.txt" \
         2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 50); do
@@ -46,6 +47,15 @@ start_xvfb() {
     done
     [ -s "$work/display.txt" ] || fail "Xvfb did not start (xvfb.log)"
     export DISPLAY=":$(cat "$work/display.txt")"
+}
+
+# Ends the program, if it still runs, and the virtual screen, for another session to start.
+stop_xvfb() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" || true
+    program_pid=""
+    kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" || true
+    xvfb_pid=""
+    rm -f "$work/display.txt"
 }
 
 # Starts the program with its standard output in notice.txt; program_start_s is when it began,
@@ -62,7 +72,13 @@ start_program() {
     done
     [ -n "$window" ] || fail "no window appeared (program.log)"
     window_shown_s=$(seconds_since "$program_start_s")
-    eval "$(xdotool getwindowgeometry --shell "$window")" # WIDTH, HEIGHT
+    read_geometry
+}
+
+# Where the window and the page in it lie now: X, Y, WIDTH, HEIGHT of the window, and view_x,
+# view_y, view_w, view_h of the page in it.
+read_geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
     # Where the page lies: the largest 4:3 area of the window, centred.
     if [ $((WIDTH * 3)) -le $((HEIGHT * 4)) ]; then
         view_w=$WIDTH view_h=$((WIDTH * 3 / 4))
@@ -90,7 +106,8 @@ wait_for_end() {
 window_x() { echo $((view_x + (2 * $1 + 1) * view_w / 1280)); }
 window_y() { echo $((view_y + (2 * $1 + 1) * view_h / 700)); }
 
-snapshot() { import -window "$window" "$work/$1.png"; }
+# Screenshots are of the window, or of the whole screen with shots_of=root.
+snapshot() { import -window "${shots_of:-$window}" "$work/$1.png"; }
 colour_at() { convert "$work/$1.png" -format "%[hex:p{$(window_x "$2"),$(window_y "$3")}]" info:; }
 
 point_at() { xdotool mousemove --window "$window" "$(window_x "$1")" "$(window_y "$2")"; }

@@ -37,8 +37,15 @@ class PresentedRun : public HeadlessHost {
                               blink};
         const bool changed = presenter_.changed(display, overlay);
         std::size_t rows = 0;
+        // The columns reported changed in each row: runs cover distinct rows.
+        std::vector<RowRun> reported(page_height, RowRun{0, 0, 0, 0});
         for (const RowRun run : presenter_.compose(display, overlay)) {
             rows += static_cast<std::size_t>(run.count);
+            narrowed_runs += run.right - run.left < page_width ? 1 : 0;
+            for (int y = std::max(run.first, 0); y < std::min(run.first + run.count, page_height);
+                 ++y) {
+                reported[static_cast<std::size_t>(y)] = run;
+            }
         }
         changed_frames += changed ? 1 : 0;
         partial_frames += rows > 0 && rows < page_height ? 1 : 0;
@@ -53,6 +60,17 @@ class PresentedRun : public HeadlessHost {
         if (!std::equal(whole_.begin(), whole_.end(), composed.begin())) {
             ++different_frames;
         }
+        // A surface updates only what the runs cover: every change must lie inside them.
+        for (int y = 0; y < page_height; ++y) {
+            const auto row = static_cast<std::ptrdiff_t>(y * page_width);
+            const RowRun run = reported[static_cast<std::size_t>(y)];
+            const auto now = composed.begin() + row;
+            const auto before = last_.begin() + row;
+            unreported_changes += std::equal(now, now + run.left, before) ? 0 : 1;
+            unreported_changes +=
+                std::equal(now + run.right, now + page_width, before + run.right) ? 0 : 1;
+        }
+        std::copy(composed.begin(), composed.end(), last_.begin());
     }
 
     static bool text_blink_phase(double s) { return static_cast<int>(s * 60.0 / 16.0) % 2 == 0; }
@@ -61,11 +79,14 @@ class PresentedRun : public HeadlessHost {
     int changed_frames = 0;
     int partial_frames = 0;
     int different_frames = 0;
+    int narrowed_runs = 0;
+    long unreported_changes = 0;
 
   private:
     long spends_ = 0;
     Presenter presenter_;
     std::vector<std::uint32_t> whole_ = std::vector<std::uint32_t>(page_pixels);
+    std::vector<std::uint32_t> last_ = std::vector<std::uint32_t>(page_pixels);
 };
 
 TEST(Presenter, PartialFramesOverATitleRunAndTheClosingScreenEqualWholeOnes) {
@@ -83,6 +104,8 @@ TEST(Presenter, PartialFramesOverATitleRunAndTheClosingScreenEqualWholeOnes) {
     ASSERT_TRUE(run.ended()) << "the run reaches the closing screen";
     EXPECT_EQ(run.different_frames, 0) << "of " << run.frames << " frames";
     EXPECT_GT(run.partial_frames, run.changed_frames / 2) << "most frames change a few rows";
+    EXPECT_EQ(run.unreported_changes, 0) << "rows with pixels changed outside the runs reported";
+    EXPECT_GT(run.narrowed_runs, run.changed_frames / 2) << "the name's cells, not whole rows";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "host/common/pointer_art.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace pip {
 
@@ -20,7 +21,8 @@ bool blinks(const TextCell& cell) {
 } // namespace
 
 Presenter::Presenter()
-    : page_(static_cast<std::size_t>(page_pixels)), frame_(static_cast<std::size_t>(page_pixels)) {
+    : page_(static_cast<std::size_t>(page_pixels)), frame_(static_cast<std::size_t>(page_pixels)),
+      last_frame_(static_cast<std::size_t>(page_pixels)) {
     runs_.reserve(page_height);
 }
 
@@ -39,6 +41,34 @@ void Presenter::mark_rows(int first, int count) {
     const int begin = std::clamp(first, 0, page_height);
     const int end = std::clamp(first + count, begin, page_height);
     std::fill(dirty_.begin() + begin, dirty_.begin() + end, true);
+}
+
+void Presenter::narrow_runs() {
+    std::size_t kept = 0;
+    for (const RowRun run : runs_) {
+        int left = page_width;
+        int right = 0;
+        for (int y = run.first; y < run.first + run.count; ++y) {
+            const auto row = static_cast<std::ptrdiff_t>(y * page_width);
+            const auto now = frame_.begin() + row;
+            const auto before = last_frame_.begin() + row;
+            const auto first = std::mismatch(now, now + page_width, before).first;
+            if (first == now + page_width) {
+                continue;
+            }
+            const auto last = std::mismatch(std::make_reverse_iterator(now + page_width),
+                                            std::make_reverse_iterator(now),
+                                            std::make_reverse_iterator(before + page_width))
+                                  .first;
+            left = std::min(left, static_cast<int>(first - now));
+            right = std::max(right, static_cast<int>(last.base() - now));
+        }
+        // A run whose pixels came out as they were (the pointer over the change, say) goes.
+        if (left < right) {
+            runs_[kept++] = {run.first, run.count, left, right};
+        }
+    }
+    runs_.resize(kept);
 }
 
 std::span<const RowRun> Presenter::compose(const Display& display, const Overlay& overlay) {
@@ -89,6 +119,14 @@ std::span<const RowRun> Presenter::compose(const Display& display, const Overlay
         draw_overlay_message(frame_, overlay.message);
         if (overlay.pointer_visible) {
             draw_pointer(frame_, overlay.pointer.x, overlay.pointer.y);
+        }
+        if (!blank_) {
+            narrow_runs();
+        }
+        for (const RowRun run : runs_) {
+            const auto from = static_cast<std::ptrdiff_t>(run.first * page_width);
+            const auto to = static_cast<std::ptrdiff_t>((run.first + run.count) * page_width);
+            std::copy(frame_.begin() + from, frame_.begin() + to, last_frame_.begin() + from);
         }
     }
 

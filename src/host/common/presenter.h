@@ -26,10 +26,12 @@ struct Overlay {
     bool blink_on = true;
 };
 
-// Page rows first to first + count - 1.
+// Page rows first to first + count - 1; within them only columns left to right - 1 changed.
 struct RowRun {
     int first = 0;
     int count = 0;
+    int left = 0;
+    int right = page_width;
     friend bool operator==(RowRun, RowRun) = default;
 };
 
@@ -39,8 +41,9 @@ class Presenter {
 
     // Whether the frame for display and overlay would differ from the last one composed.
     bool changed(const Display& display, const Overlay& overlay) const;
-    // Brings the frame up to date; the runs of rows that changed since the last call, every row
-    // after forget() and on the first call. Empty when nothing changed.
+    // Brings the frame up to date; the runs of rows that changed since the last call, each with
+    // the columns that changed in it; every row and column after forget() and on the first call.
+    // Empty when nothing changed.
     std::span<const RowRun> compose(const Display& display, const Overlay& overlay);
     // page_width x page_height pixels, 0xRRGGBB.
     std::span<const std::uint32_t> frame() const { return frame_; }
@@ -49,9 +52,12 @@ class Presenter {
 
   private:
     void mark_rows(int first, int count);
+    // Narrows each run to the columns where the frame differs from the one composed before.
+    void narrow_runs();
 
-    std::vector<std::uint32_t> page_;  // the display rendered
-    std::vector<std::uint32_t> frame_; // the same with the message and the pointer over it
+    std::vector<std::uint32_t> page_;       // the display rendered
+    std::vector<std::uint32_t> frame_;      // the same with the message and the pointer over it
+    std::vector<std::uint32_t> last_frame_; // the frame composed before, to narrow the runs
     ShownPicture shown_;
     bool blank_ = true;
     bool shown_blink_ = true;

@@ -31,6 +31,11 @@ constexpr PaceSettings window_pace{0.05, 0.9, 0.004};
 constexpr int band_rows = 7;
 constexpr int bands = page_height / band_rows;
 static_assert(bands * band_rows == page_height);
+// With SDL's software renderer each band goes in tiles of this many page columns (16 tiles), so
+// that a change in a few cells is scaled only there.
+constexpr int tile_columns = 40;
+constexpr int tiles = page_width / tile_columns;
+static_assert(tiles * tile_columns == page_width);
 constexpr double closing_hold_s = 3.0;
 
 constexpr Size smallest_window{320, 240};
@@ -182,17 +187,20 @@ bool WindowHost::create(std::string& error) {
         scale = fitting;
     }
     const Size size = initial_window_size({desktop.w, desktop.h}, scale);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullscreen_) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height, flags);
+    // A fullscreen window is shown only once it covers the screen.
+    const Uint32 shown = fullscreen_ ? SDL_WINDOW_HIDDEN : 0;
+    window_ =
+        SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | shown);
     if (window_ == nullptr) {
         error = SDL_GetError();
         return false;
     }
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
+    if (fullscreen_) {
+        enter_fullscreen();
+        SDL_ShowWindow(window_);
+    }
     if (options_.kiosk) {
         SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
         SDL_SetWindowMouseGrab(window_, SDL_TRUE);
@@ -237,7 +245,9 @@ bool WindowHost::create(std::string& error) {
 
 WindowHost::~WindowHost() {
 #ifdef SIGHUP
-    std::signal(SIGHUP, SIG_DFL);
+    // The end is under way: a hangup now (a terminal and its shell often send one each, `timeout`
+    // sends two) must not kill the program before it exits with the notice out.
+    std::signal(SIGHUP, SIG_IGN);
 #endif
     sound_.reset();
     destroy_textures();
@@ -508,8 +518,28 @@ void WindowHost::push_key(KeyStroke stroke) {
 
 void WindowHost::toggle_fullscreen() {
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen_) {
+        enter_fullscreen();
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, windowed_size_.width, windowed_size_.height);
+        SDL_SetWindowPosition(window_, windowed_at_.x, windowed_at_.y);
+    }
     update_layout();
+}
+
+void WindowHost::enter_fullscreen() {
+    SDL_GetWindowSize(window_, &windowed_size_.width, &windowed_size_.height);
+    SDL_GetWindowPosition(window_, &windowed_at_.x, &windowed_at_.y);
+    // With no window manager (a bare X session, as kiosks run) nobody acts on the fullscreen
+    // request: SDL then draws a screen-sized page into the window as it was, cut off. So the
+    // window is first made to cover the screen itself; a window manager does the rest.
+    SDL_Rect screen{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &screen) == 0) {
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowHost::redraw_all() {
@@ -542,7 +572,8 @@ void WindowHost::show(std::span<const std::uint32_t> frame, std::span<const RowR
         return; // the restore or the exposure that follows redraws it all
     }
     const bool prescaling = prescaled_texture_ != nullptr;
-    std::array<bool, bands> changed_bands{};
+    // The tiles each band must draw again, first to end - 1.
+    std::array<TileSpan, bands> changed{};
     for (const RowRun run : runs) {
         const SDL_Rect rows{0, run.first, page_width, run.count};
         SDL_UpdateTexture(page_texture_, &rows,
@@ -554,45 +585,77 @@ void WindowHost::show(std::span<const std::uint32_t> frame, std::span<const RowR
             SDL_RenderCopy(renderer_, page_texture_, &rows, &scaled);
             SDL_SetRenderTarget(renderer_, nullptr);
         }
+        const int first_tile = std::clamp(run.left / tile_columns, 0, tiles - 1);
+        const int end_tile = std::clamp((run.right + tile_columns - 1) / tile_columns, 1, tiles);
         const int last_band = std::min((run.first + run.count - 1) / band_rows, bands - 1);
-        for (int band = run.first / band_rows; band <= last_band; ++band) {
-            changed_bands[static_cast<std::size_t>(band)] = true;
+        for (int band = std::max(run.first / band_rows, 0); band <= last_band; ++band) {
+            TileSpan& span = changed[static_cast<std::size_t>(band)];
+            span.first = std::min(span.first, first_tile);
+            span.end = std::max(span.end, end_tile);
         }
     }
     if (whole || !window_keeps_frame_) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
-        draw_bands(0, bands);
-    } else {
-        for (int band = 0; band < bands;) {
-            if (!changed_bands[static_cast<std::size_t>(band)]) {
-                ++band;
-                continue;
-            }
-            int end = band;
-            while (end < bands && changed_bands[static_cast<std::size_t>(end)]) {
-                ++end;
-            }
-            draw_bands(band, end);
-            band = end;
+        for (int band = 0; band < bands; ++band) {
+            draw_band(band, {0, tiles});
         }
+        SDL_RenderPresent(renderer_);
+        sound(); // finding a sound device can take a while, so the first frame goes first
+        return;
     }
-    SDL_RenderPresent(renderer_);
-    // Finding a sound device can take a while, so the first frame goes first.
-    sound();
+    // Consecutive bands with the same tiles go to the desktop as one rectangle.
+    std::array<SDL_Rect, bands> drawn{};
+    int drawn_count = 0;
+    for (int band = 0; band < bands;) {
+        const TileSpan span = changed[static_cast<std::size_t>(band)];
+        if (span.first >= span.end) {
+            ++band;
+            continue;
+        }
+        int end = band;
+        for (; end < bands && changed[static_cast<std::size_t>(end)] == span; ++end) {
+            draw_band(end, span);
+        }
+        drawn[static_cast<std::size_t>(drawn_count++)] = {
+            tile_left(span.first), band_top(band), tile_left(span.end) - tile_left(span.first),
+            band_top(end) - band_top(band)};
+        band = end;
+    }
+    // The software renderer draws into the window's own pixels; only what was drawn goes to the
+    // desktop, not the whole window as its present would send.
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, drawn.data(), drawn_count);
 }
 
-void WindowHost::draw_bands(int first_band, int end_band) {
+int WindowHost::band_top(int band) const {
+    return viewport_.y + band * viewport_.height / bands;
+}
+
+int WindowHost::tile_left(int tile) const {
+    return viewport_.x + tile * viewport_.width / tiles;
+}
+
+void WindowHost::draw_band(int band, TileSpan span) {
     const bool prescaling = prescaled_texture_ != nullptr;
     SDL_Texture* source = prescaling ? prescaled_texture_ : page_texture_;
     const Size factors = prescaling ? prescale_ : Size{1, 1};
-    // Each band on its own, so that a band drawn alone shows what it shows in a whole frame.
-    for (int band = first_band; band < end_band; ++band) {
-        const int top = viewport_.y + band * viewport_.height / bands;
-        const int bottom = viewport_.y + (band + 1) * viewport_.height / bands;
-        const SDL_Rect from{0, band * band_rows * factors.height, page_width * factors.width,
-                            band_rows * factors.height};
-        const SDL_Rect to{viewport_.x, top, viewport_.width, bottom - top};
+    const int from_y = band * band_rows * factors.height;
+    const int from_h = band_rows * factors.height;
+    const int to_y = band_top(band);
+    const int to_h = band_top(band + 1) - to_y;
+    if (!window_keeps_frame_) {
+        // A GL renderer draws every band of every frame, and whole.
+        const SDL_Rect from{0, from_y, page_width * factors.width, from_h};
+        const SDL_Rect to{viewport_.x, to_y, viewport_.width, to_h};
+        SDL_RenderCopy(renderer_, source, &from, &to);
+        return;
+    }
+    // Each tile on its own, so that a tile drawn alone shows what it shows in a whole frame.
+    for (int tile = span.first; tile < span.end; ++tile) {
+        const SDL_Rect from{tile * tile_columns * factors.width, from_y,
+                            tile_columns * factors.width, from_h};
+        const SDL_Rect to{tile_left(tile), to_y, tile_left(tile + 1) - tile_left(tile), to_h};
         SDL_RenderCopy(renderer_, source, &from, &to);
     }
 }

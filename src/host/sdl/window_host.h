@@ -5,9 +5,9 @@
 // surface. Only the rows that changed are uploaded: the page goes into a texture row by row, a
 // whole-number nearest-neighbour prescale of those rows into a second texture, then a linear
 // pass to the 4:3 area of the window in bands of page rows. With SDL's software renderer the
-// window keeps what it showed, so only the bands that changed are drawn again; a GL renderer
-// draws them all, which costs its GPU next to nothing. Full and partial frames go through the
-// same bands, so they show the same pixels.
+// window keeps what it showed, so only the tiles of the bands that changed are drawn again and
+// sent to the desktop; a GL renderer draws every band, which costs its GPU next to nothing. Full
+// and partial frames go through the same bands and tiles, so they show the same pixels.
 //
 // Input arrives as SDL events, taken in while the host sleeps (or every few milliseconds when the
 // machine is behind): the pointer is mapped back to page pixels through the letterbox, keys become
@@ -30,6 +30,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,8 +98,19 @@ class WindowHost final : public Host, private HostSurface {
     void show(std::span<const std::uint32_t> frame, std::span<const RowRun> runs,
               bool whole) override;
     bool ending() override { return end_; }
-    // The linear pass of bands first_band to end_band - 1 to the window.
-    void draw_bands(int first_band, int end_band);
+    // Tiles first to end - 1 of a band.
+    struct TileSpan {
+        int first = std::numeric_limits<int>::max();
+        int end = 0;
+        friend bool operator==(TileSpan, TileSpan) = default;
+    };
+    // The linear pass of one band of page rows to the window: with SDL's software renderer the
+    // tiles of span, with GL the band whole.
+    void draw_band(int band, TileSpan span);
+    // Where a band's or a tile's linear pass begins in the window; the last band or tile + 1
+    // gives the page's end.
+    int band_top(int band) const;
+    int tile_left(int tile) const;
 
     void handle(const SDL_Event& event);
     void move_pointer_to(OutputPoint point);
@@ -107,6 +119,8 @@ class WindowHost final : public Host, private HostSurface {
     void release_buttons(int bits);
     void push_key(KeyStroke stroke);
     void toggle_fullscreen();
+    // Fullscreen at the screen's own size, with or without a window manager to honour it.
+    void enter_fullscreen();
     // The window lost what it showed, or its layout changed.
     void redraw_all();
     // Saves the picture the display shows, and puts up the message that says how it went.
@@ -125,6 +139,8 @@ class WindowHost final : public Host, private HostSurface {
     Size output_{};
     Viewport viewport_{};
     bool fullscreen_ = false;
+    Size windowed_size_{}; // where the window was before fullscreen, to go back to
+    SDL_Point windowed_at_{};
     std::unique_ptr<SoundOutput> sound_;
     Pacer pacer_;
 

@@ -19,9 +19,10 @@ void pip_page_stage(double* out);
 // pixels_wide x pixels_high pixels. Resizing the canvas blanks it.
 void pip_page_place(int x, int y, int width, int height, int pixels_wide, int pixels_high);
 
-// Shows page rows first to first + count - 1 of a 640x350 frame of RGBA bytes, scaled up to the
-// canvas without smoothing; the rest of the canvas keeps what it showed.
-void pip_page_show_rows(const std::uint32_t* rgba, int first, int count);
+// Shows page rows first to first + count - 1, columns left to left + width - 1, of a 640x350
+// frame of RGBA bytes, scaled up to the canvas without smoothing; the rest of the canvas keeps
+// what it showed.
+void pip_page_show_rows(const std::uint32_t* rgba, int first, int count, int left, int width);
 
 // Gives the browser its turn for ms milliseconds, or until pip_page_wake. ASYNCIFY puts the wasm
 // stack aside meanwhile.

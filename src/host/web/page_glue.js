@@ -138,20 +138,22 @@ mergeInto(LibraryManager.library, {
   },
 
   pip_page_show_rows__deps: ['$PipPage'],
-  pip_page_show_rows: function(pixels, first, count) {
+  pip_page_show_rows: function(pixels, first, count, left, columns) {
     var p = PipPage;
     var width = 640, height = 350;
     if (p.frame.width !== width) p.frame.width = width;
     if (p.frame.height !== height) p.frame.height = height;
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-    // Only the changed rows go into the frame and on to the canvas.
-    p.frameContext.putImageData(new ImageData(bytes, width, height), 0, 0, 0, first, width, count);
+    // Only what changed goes into the frame and on to the canvas.
+    p.frameContext.putImageData(new ImageData(bytes, width, height), 0, 0, left, first, columns,
+                                count);
     // The whole-number prescale, without smoothing; the browser's own linear shrink to the
     // canvas's CSS size does the rest.
-    var scale = p.canvas.height / height;
+    var across = p.canvas.width / width;
+    var down = p.canvas.height / height;
     p.context.imageSmoothingEnabled = false;
-    p.context.drawImage(p.frame, 0, first, width, count, 0, first * scale, p.canvas.width,
-                        count * scale);
+    p.context.drawImage(p.frame, left, first, columns, count, left * across, first * down,
+                        columns * across, count * down);
     if (!p.shown) {
       p.shown = true;
       performance.mark('pippaloo-first-frame');

@@ -263,7 +263,7 @@ void WebHost::show(std::span<const std::uint32_t> frame, std::span<const RowRun>
         const auto end = first + static_cast<std::ptrdiff_t>(run.count) * page_width;
         std::transform(frame.begin() + first, frame.begin() + end, canvas_.begin() + first,
                        canvas_pixel);
-        pip_page_show_rows(canvas_.data(), run.first, run.count);
+        pip_page_show_rows(canvas_.data(), run.first, run.count, run.left, run.right - run.left);
     }
 }
 
