@@ -194,8 +194,8 @@ void draw_traffic_thumbnail(Machine& m) {
     m.draw_line({268, 166}, {280, 166}, 5);
 }
 
-// The thumbnails of cells 9 to 15 in cell order: small line drawings in the catalogue's colours,
-// not meant to be filled, each inside its cell's pick rectangle.
+// The thumbnails of cells 9 to 15 in cell order: small line drawings, each part in its own fixed
+// colour, not meant to be filled, each inside its cell's pick rectangle.
 void draw_cells_9_to_15(Machine& m) {
     // cell 9, shapes: a square, an ellipse and a triangle
     m.plot_point(321, 139, 10);
@@ -204,13 +204,42 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_line({350, 159}, {376, 159}, 11);
     m.draw_line({376, 159}, {363, 139}, 11);
     m.draw_line({363, 139}, {350, 159}, 11);
-    // cell 10, two balloons and the sun: the first balloon's basket hangs on two ropes, the
-    // second balloon's two ropes run down
+    // cell 10, two balloons, two clouds and the sun: each balloon with a seam round its middle,
+    // the first balloon's basket hanging on two ropes, the second balloon's two ropes running down
     m.draw_ellipse({417, 159}, 14, {.colour = 11});
+    m.draw_ellipse({417, 159}, 10, {.colour = 11, .aspect = 2});
     m.draw_ellipse({450, 178}, 14, {.colour = 13});
+    m.draw_ellipse({450, 178}, 10, {.colour = 13, .aspect = 2});
+    // the clouds, three puffs on a flat base, each stopping at the next, in the top left and the
+    // bottom left
+    m.draw_ellipse({406, 145}, 6, {.colour = 15, .start = 1.25, .end = 3.1416});
+    m.draw_ellipse({414, 143}, 7, {.colour = 15, .start = 0.45, .end = 2.7});
+    m.draw_ellipse({422, 145}, 6, {.colour = 15, .start = 0, .end = 1.89});
+    m.draw_line({400, 145}, {428, 145}, 15);
+    m.draw_ellipse({403, 194}, 5, {.colour = 15, .start = 1.25, .end = 3.1416});
+    m.draw_ellipse({410, 192}, 6, {.colour = 15, .start = 0.35, .end = 2.79});
+    m.draw_ellipse({417, 194}, 5, {.colour = 15, .start = 0, .end = 1.89});
+    m.draw_line({398, 194}, {422, 194}, 15);
+    // the sun, its eyes, and its eight pointed rays as one zigzag round it
     m.draw_ellipse({452, 142}, 8, {.colour = 14});
     m.plot_point(450, 141, 15);
     m.plot_point(454, 141, 15);
+    m.draw_line({459, 144}, {465, 142}, 14);
+    m.draw_line({465, 142}, {459, 140}, 14);
+    m.draw_line({459, 140}, {461, 135}, 14);
+    m.draw_line({461, 135}, {455, 137}, 14);
+    m.draw_line({455, 137}, {452, 133}, 14);
+    m.draw_line({452, 133}, {449, 137}, 14);
+    m.draw_line({449, 137}, {443, 135}, 14);
+    m.draw_line({443, 135}, {445, 140}, 14);
+    m.draw_line({445, 140}, {439, 142}, 14);
+    m.draw_line({439, 142}, {445, 144}, 14);
+    m.draw_line({445, 144}, {443, 149}, 14);
+    m.draw_line({443, 149}, {449, 147}, 14);
+    m.draw_line({449, 147}, {452, 151}, 14);
+    m.draw_line({452, 151}, {455, 147}, 14);
+    m.draw_line({455, 147}, {461, 149}, 14);
+    m.draw_line({461, 149}, {459, 144}, 14);
     m.plot_point(414, 175);
     m.draw_path("c10d6r6u6l6");
     m.draw_line({410, 167}, {414, 174}, 15);
@@ -253,15 +282,23 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_line({238, 238}, {236, 226}, 7);
     m.draw_line({236, 226}, {246, 226}, 7);
     m.draw_line({246, 226}, {244, 238}, 7);
-    // cell 14, a heart between four dots
-    m.draw_ellipse({335, 237}, 11, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({350, 237}, 11, {.colour = 12, .end = 2.32});
-    m.draw_line({324, 237}, {342, 261}, 12);
-    m.draw_line({361, 237}, {342, 261}, 12);
-    m.draw_ellipse({318, 220}, 4, {.colour = 10});
-    m.draw_ellipse({318, 264}, 4, {.colour = 10});
-    m.draw_ellipse({366, 220}, 4, {.colour = 10});
-    m.draw_ellipse({366, 264}, 4, {.colour = 10});
+    // cell 14, hearts and ovals overlapping in a chequer of three rows (a heart and an oval, an
+    // oval and a heart, a heart and an oval), the hearts drawn over the ovals
+    m.draw_ellipse({360, 225}, 20, {.colour = 10, .aspect = 0.59});
+    m.draw_ellipse({329, 244}, 20, {.colour = 10, .aspect = 0.59});
+    m.draw_ellipse({360, 263}, 20, {.colour = 10, .aspect = 0.59});
+    m.draw_ellipse({323, 221}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({335, 221}, 7, {.colour = 12, .end = 2.32});
+    m.draw_line({316, 221}, {329, 234}, 12);
+    m.draw_line({342, 221}, {329, 234}, 12);
+    m.draw_ellipse({354, 240}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({366, 240}, 7, {.colour = 12, .end = 2.32});
+    m.draw_line({347, 240}, {360, 253}, 12);
+    m.draw_line({373, 240}, {360, 253}, 12);
+    m.draw_ellipse({323, 259}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({335, 259}, 7, {.colour = 12, .end = 2.32});
+    m.draw_line({316, 259}, {329, 272}, 12);
+    m.draw_line({342, 259}, {329, 272}, 12);
     // cell 15, rings about four centres, the outer arc of each facing the cell's middle row and
     // stopping at the cell's sides
     m.draw_ellipse({413, 225}, 8, {.colour = 7});

@@ -264,7 +264,7 @@ TEST(PageTwoLateThumbnails, EachCellShowsItsColoursAndNothingLiesOutsideThePickR
         {6, 7, 11},           // foot, penguin, eye
         {4, 10, 11, 12, 13},  // head, antennae, eyes, body, wings
         {6, 7},               // wheels, engine
-        {10, 12},             // dots, heart
+        {10, 12},             // ovals, hearts
         {7},                  // rings
     };
     for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
