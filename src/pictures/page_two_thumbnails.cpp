@@ -27,12 +27,18 @@ void draw_cat_thumbnail(Machine& m) {
     m.draw_line({67, 69}, {67, 77}, 6);
 }
 
-// Cell 2: a grey computer, its monitor on a stand over the system unit with dark vent stripes.
+// Cell 2: a grey computer, its monitor with a smiling face on a stand over the system unit with
+// dark vent stripes.
 void draw_computer_thumbnail(Machine& m) {
     m.plot_point(144, 103, 0);
     // the system unit, the stand, the monitor, its screen and a drive slot
     m.draw_path("c7bl4r58d12l58u12br24u4r10d4bu4br14u38l46d38r46bu6bl6u26l34d26r34bd14bl2r12");
     m.draw_path("c8bl46bu1r20bd2l20bd2r20bd2l20");
+    // the smiling face on the screen
+    m.draw_ellipse({165, 80}, 8, {.colour = 7});
+    m.draw_ellipse({165, 80}, 4, {.colour = 7, .start = 3.7, .end = 5.7});
+    m.plot_point(162, 78, 7);
+    m.plot_point(168, 78, 7);
 }
 
 // Cell 3: a brown rabbit's head with light blue eyes, a grey nose and whiskers.
@@ -129,7 +135,7 @@ void draw_figure_thumbnail(Machine& m) {
 }
 
 // Cell 7: the white sun over the water, a magenta lighthouse with its yellow flag, a light cyan
-// house across the water and a dark grey child on the beach.
+// house across the water and a dark grey child beside a brown sandcastle on the beach.
 void draw_beach_thumbnail(Machine& m) {
     m.draw_ellipse({187, 143}, 8, {.colour = 15});
     // the lighthouse, its pole and its flag
@@ -157,6 +163,9 @@ void draw_beach_thumbnail(Machine& m) {
     m.draw_line({181, 188}, {191, 188}, 8);
     m.draw_line({186, 190}, {183, 194}, 8);
     m.draw_line({186, 190}, {189, 194}, 8);
+    // the sandcastle beside the child: two towers, the keep between them and its door
+    m.plot_point(152, 195, 0);
+    m.draw_path("c6u12r2d2r2u2r2u4r2d2r4u2r2d4r2d2r2u2r2d12l20br8u4r4d4");
 }
 
 // Cell 8: a cyan lorry on brown wheels, a light cyan airliner, a magenta helicopter with its grey
@@ -246,12 +255,18 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_line({424, 167}, {420, 174}, 15);
     m.draw_line({445, 187}, {443, 194}, 15);
     m.draw_line({455, 187}, {457, 194}, 15);
-    // cell 11, a penguin facing right: body, belly, head, beak, flipper, foot and eye
+    // cell 11, a penguin facing right: body, belly, head, beak, flipper, scarf, foot and eye
     m.draw_ellipse({78, 250}, 20, {.colour = 7, .aspect = 1.5});
     m.draw_ellipse({86, 252}, 16, {.colour = 7, .start = 1.9, .end = 4.4, .aspect = 1.5});
     m.draw_ellipse({80, 226}, 10, {.colour = 7});
     m.draw_ellipse({93, 227}, 5, {.colour = 7, .aspect = 0.5});
     m.draw_ellipse({67, 250}, 10, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
+    // the scarf round the neck and its end hanging down
+    m.draw_line({72, 233}, {87, 233}, 12);
+    m.draw_line({71, 236}, {87, 236}, 12);
+    m.draw_line({83, 236}, {84, 244}, 12);
+    m.draw_line({87, 236}, {88, 244}, 12);
+    m.draw_line({84, 244}, {88, 244}, 12);
     m.draw_ellipse({84, 271}, 6, {.colour = 6, .aspect = 0.375});
     m.draw_ellipse({83, 224}, 1, {.colour = 11});
     // cell 12, a butterfly: body, head with eyes, antennae, and wings with spots

@@ -32,9 +32,9 @@ struct PictureCase {
 const std::vector<PictureCase>& pictures() {
     static const std::vector<PictureCase> cases = {
         // sky, ground, rock, head, body, sun, tail, paw, a cloud, a bush, a pebble, the middle
-        // cloud, a butterfly's wing
+        // cloud, a butterfly's wing, an eye of the sun
         {1,
-         68,
+         70,
          30,
          {{250, 40},
           {200, 262},
@@ -48,7 +48,8 @@ const std::vector<PictureCase>& pictures() {
           {44, 232},
           {56, 284},
           {186, 48},
-          {333, 95}}},
+          {333, 95},
+          {450, 45}}},
         // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge, the
         // face on the screen, its mouth and an eye, two vent stripes, the latch and the slot
         {2,
@@ -105,9 +106,10 @@ const std::vector<PictureCase>& pictures() {
           {294, 282},
           {305, 270},
           {420, 58}}},
-        // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the haystack
+        // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the
+        // haystack, the tree's crown, its trunk and an apple
         {5,
-         44,
+         51,
          40,
          {{300, 40},
           {58, 70},
@@ -118,7 +120,10 @@ const std::vector<PictureCase>& pictures() {
           {60, 290},
           {450, 250},
           {235, 230},
-          {455, 235}}},
+          {455, 235},
+          {130, 170},
+          {100, 230},
+          {80, 152}}},
         // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
         // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole, both
         // legs and the gap between them
