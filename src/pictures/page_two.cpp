@@ -55,8 +55,8 @@ void draw_cat_on_rock(Machine& m) {
     // the sun in the corner, its smile, the eyes above it, and its three rays
     m.draw_ellipse({454, 51}, 50, {.colour = 7, .start = 2.5, .end = 5.8});
     m.draw_ellipse(m.from_pen(4, 5), 18, {.colour = 7, .start = 3.7, .end = 5.7});
-    m.draw_ellipse({450, 45}, 4, {.colour = 7});
-    m.draw_ellipse({466, 45}, 4, {.colour = 7});
+    m.draw_ellipse({450, 45}, 5, {.colour = 7});
+    m.draw_ellipse({467, 45}, 5, {.colour = 7});
     m.draw_line({405, 52}, {376, 64}, 7);
     m.draw_line({376, 64}, {377, 67}, 7);
     m.draw_line({377, 67}, {411, 68}, 7);

@@ -80,7 +80,8 @@ void draw_lake_thumbnail(Machine& m) {
     m.draw_line({320, 107}, {320, 114}, 6);
 }
 
-// Cell 5: a light cyan barn, a magenta silo, the yellow sun and the green ground.
+// Cell 5: a light cyan barn, a magenta silo, a green tree on a brown trunk, the yellow sun and
+// the green ground.
 void draw_farm_thumbnail(Machine& m) {
     // the barn: walls, roof, eaves, door and loft
     m.draw_line({418, 110}, {418, 88}, 11);
@@ -100,6 +101,9 @@ void draw_farm_thumbnail(Machine& m) {
     m.draw_line({454, 95}, {464, 95}, 5);
     m.draw_ellipse({459, 80}, 5, {.colour = 5, .start = 0, .end = 3.15});
     m.draw_ellipse({405, 62}, 4, {.colour = 14});
+    // the apple tree left of the barn
+    m.draw_ellipse({406, 96}, 7, {.colour = 2});
+    m.draw_line({406, 101}, {406, 110}, 6);
     // the ground and a furrow
     m.draw_line({400, 111}, {467, 111}, 2);
     m.draw_line({404, 115}, {462, 115}, 2);
