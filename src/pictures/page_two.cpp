@@ -972,13 +972,13 @@ void draw_traffic(Machine& m) {
     m.draw_line({376, 130}, {436, 130}, 7);
     // two clouds, flat underneath
     m.draw_line({159, 130}, {221, 130}, 7);
-    m.draw_ellipse({190, 122}, 18, {.colour = 7, .start = 5.35, .end = 4.08, .aspect = 0.6});
-    m.draw_ellipse({170, 126}, 13, {.colour = 7, .start = 1.16, .end = 3.83, .aspect = 0.6});
-    m.draw_ellipse({210, 126}, 13, {.colour = 7, .start = 5.59, .end = 1.98, .aspect = 0.6});
+    m.draw_ellipse({190, 122}, 18, {.colour = 7, .start = 5.42, .end = 4.0, .aspect = 0.6});
+    m.draw_ellipse({170, 126}, 13, {.colour = 7, .start = 1.30, .end = 3.72, .aspect = 0.6});
+    m.draw_ellipse({210, 126}, 13, {.colour = 7, .start = 5.70, .end = 1.84, .aspect = 0.6});
     m.draw_line({269, 58}, {331, 58}, 7);
-    m.draw_ellipse({300, 50}, 18, {.colour = 7, .start = 5.35, .end = 4.08, .aspect = 0.6});
-    m.draw_ellipse({280, 54}, 13, {.colour = 7, .start = 1.16, .end = 3.83, .aspect = 0.6});
-    m.draw_ellipse({320, 54}, 13, {.colour = 7, .start = 5.59, .end = 1.98, .aspect = 0.6});
+    m.draw_ellipse({300, 50}, 18, {.colour = 7, .start = 5.42, .end = 4.0, .aspect = 0.6});
+    m.draw_ellipse({280, 54}, 13, {.colour = 7, .start = 1.30, .end = 3.72, .aspect = 0.6});
+    m.draw_ellipse({320, 54}, 13, {.colour = 7, .start = 5.70, .end = 1.84, .aspect = 0.6});
 }
 
 // One penguin facing right, from the centre of its body: a scarf round its neck, a white face
