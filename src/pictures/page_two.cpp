@@ -48,13 +48,15 @@ void draw_cloud(Machine& m, Point first) {
     m.draw_ellipse(m.from_pen(20, 1), 15, {.colour = 7, .start = 5.61, .end = 2.32, .aspect = 0.5});
 }
 
-// A cat lying on a rock with its head raised, the sun in the corner, a butterfly, pebbles, bushes
-// and grass.
+// A cat lying on a rock with its head raised, the smiling sun in the corner, a butterfly, pebbles,
+// bushes and grass.
 void draw_cat_on_rock(Machine& m) {
-    // 186 lines, 13 circles, 56 arcs, 1 plug point
-    // the sun in the corner, its smile and its three rays
+    // 186 lines, 15 circles, 56 arcs, 1 plug point
+    // the sun in the corner, its smile, the eyes above it, and its three rays
     m.draw_ellipse({454, 51}, 50, {.colour = 7, .start = 2.5, .end = 5.8});
     m.draw_ellipse(m.from_pen(4, 5), 18, {.colour = 7, .start = 3.7, .end = 5.7});
+    m.draw_ellipse({450, 45}, 5, {.colour = 7});
+    m.draw_ellipse({467, 45}, 5, {.colour = 7});
     m.draw_line({405, 52}, {376, 64}, 7);
     m.draw_line({376, 64}, {377, 67}, 7);
     m.draw_line({377, 67}, {411, 68}, 7);
@@ -456,10 +458,10 @@ void draw_lake(Machine& m) {
     m.draw_path("c7u52r24d52");
 }
 
-// A farm: the barn with hay in its loft, the cupola and the silo, the smiling sun and rolling
-// hills.
+// A farm: the barn with hay in its loft, the cupola and the silo, an apple tree, the smiling sun
+// and rolling hills.
 void draw_farm(Machine& m) {
-    // 60 lines, 3 circles, 15 arcs
+    // 62 lines, 7 circles, 17 arcs
     // the smiling sun in the corner, its rays reaching the sides
     m.draw_ellipse({58, 62}, 30, {.colour = 7});
     m.draw_ellipse(m.from_pen(-11, -7), 5, {.colour = 7});
@@ -540,6 +542,16 @@ void draw_farm(Machine& m) {
     m.draw_ellipse({390, 165}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
     m.draw_ellipse({390, 190}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
     m.draw_ellipse({390, 215}, 22, {.colour = 7, .start = 3.14, .aspect = 0.3});
+    // an apple tree filling the meadow left of the barn: the crown with a leafy puff at each side
+    // in front of its trunk, and three apples
+    m.draw_ellipse({100, 165}, 48, {.colour = 7});
+    m.draw_ellipse({62, 182}, 22, {.colour = 7, .start = 2.03, .end = 5.35});
+    m.draw_ellipse({138, 182}, 22, {.colour = 7, .start = 4.07, .end = 1.11});
+    m.draw_line({92, 244}, {92, 199}, 7);
+    m.draw_line({108, 244}, {108, 199}, 7);
+    m.draw_ellipse({80, 152}, 6, {.colour = 7});
+    m.draw_ellipse({118, 146}, 6, {.colour = 7});
+    m.draw_ellipse({106, 180}, 6, {.colour = 7});
     // a haystack on the ground beside the silo
     m.draw_ellipse({455, 244}, 28, {.colour = 7, .start = 0, .end = 3.15});
     // the rolling hills, the nearer ones first
@@ -960,13 +972,13 @@ void draw_traffic(Machine& m) {
     m.draw_line({376, 130}, {436, 130}, 7);
     // two clouds, flat underneath
     m.draw_line({159, 130}, {221, 130}, 7);
-    m.draw_ellipse({190, 122}, 18, {.colour = 7, .start = 5.35, .end = 4.08, .aspect = 0.6});
-    m.draw_ellipse({170, 126}, 13, {.colour = 7, .start = 1.16, .end = 3.83, .aspect = 0.6});
-    m.draw_ellipse({210, 126}, 13, {.colour = 7, .start = 5.59, .end = 1.98, .aspect = 0.6});
+    m.draw_ellipse({190, 122}, 18, {.colour = 7, .start = 5.42, .end = 4.0, .aspect = 0.6});
+    m.draw_ellipse({170, 126}, 13, {.colour = 7, .start = 1.30, .end = 3.72, .aspect = 0.6});
+    m.draw_ellipse({210, 126}, 13, {.colour = 7, .start = 5.70, .end = 1.84, .aspect = 0.6});
     m.draw_line({269, 58}, {331, 58}, 7);
-    m.draw_ellipse({300, 50}, 18, {.colour = 7, .start = 5.35, .end = 4.08, .aspect = 0.6});
-    m.draw_ellipse({280, 54}, 13, {.colour = 7, .start = 1.16, .end = 3.83, .aspect = 0.6});
-    m.draw_ellipse({320, 54}, 13, {.colour = 7, .start = 5.59, .end = 1.98, .aspect = 0.6});
+    m.draw_ellipse({300, 50}, 18, {.colour = 7, .start = 5.42, .end = 4.0, .aspect = 0.6});
+    m.draw_ellipse({280, 54}, 13, {.colour = 7, .start = 1.30, .end = 3.72, .aspect = 0.6});
+    m.draw_ellipse({320, 54}, 13, {.colour = 7, .start = 5.70, .end = 1.84, .aspect = 0.6});
 }
 
 // One penguin facing right, from the centre of its body: a scarf round its neck, a white face

@@ -27,12 +27,18 @@ void draw_cat_thumbnail(Machine& m) {
     m.draw_line({67, 69}, {67, 77}, 6);
 }
 
-// Cell 2: a grey computer, its monitor on a stand over the system unit with dark vent stripes.
+// Cell 2: a grey computer, its monitor with a smiling face on a stand over the system unit with
+// dark vent stripes.
 void draw_computer_thumbnail(Machine& m) {
     m.plot_point(144, 103, 0);
     // the system unit, the stand, the monitor, its screen and a drive slot
     m.draw_path("c7bl4r58d12l58u12br24u4r10d4bu4br14u38l46d38r46bu6bl6u26l34d26r34bd14bl2r12");
     m.draw_path("c8bl46bu1r20bd2l20bd2r20bd2l20");
+    // the smiling face on the screen
+    m.draw_ellipse({165, 80}, 8, {.colour = 7});
+    m.draw_ellipse({165, 80}, 4, {.colour = 7, .start = 3.7, .end = 5.7});
+    m.plot_point(162, 78, 7);
+    m.plot_point(168, 78, 7);
 }
 
 // Cell 3: a brown rabbit's head with light blue eyes, a grey nose and whiskers.
@@ -74,7 +80,8 @@ void draw_lake_thumbnail(Machine& m) {
     m.draw_line({320, 107}, {320, 114}, 6);
 }
 
-// Cell 5: a light cyan barn, a magenta silo, the yellow sun and the green ground.
+// Cell 5: a light cyan barn, a magenta silo, a green tree on a brown trunk, the yellow sun and
+// the green ground.
 void draw_farm_thumbnail(Machine& m) {
     // the barn: walls, roof, eaves, door and loft
     m.draw_line({418, 110}, {418, 88}, 11);
@@ -94,6 +101,9 @@ void draw_farm_thumbnail(Machine& m) {
     m.draw_line({454, 95}, {464, 95}, 5);
     m.draw_ellipse({459, 80}, 5, {.colour = 5, .start = 0, .end = 3.15});
     m.draw_ellipse({405, 62}, 4, {.colour = 14});
+    // the apple tree left of the barn
+    m.draw_ellipse({406, 96}, 7, {.colour = 2});
+    m.draw_line({406, 101}, {406, 110}, 6);
     // the ground and a furrow
     m.draw_line({400, 111}, {467, 111}, 2);
     m.draw_line({404, 115}, {462, 115}, 2);
@@ -129,7 +139,7 @@ void draw_figure_thumbnail(Machine& m) {
 }
 
 // Cell 7: the white sun over the water, a magenta lighthouse with its yellow flag, a light cyan
-// house across the water and a dark grey child on the beach.
+// house across the water and a dark grey child beside a brown sandcastle on the beach.
 void draw_beach_thumbnail(Machine& m) {
     m.draw_ellipse({187, 143}, 8, {.colour = 15});
     // the lighthouse, its pole and its flag
@@ -157,6 +167,9 @@ void draw_beach_thumbnail(Machine& m) {
     m.draw_line({181, 188}, {191, 188}, 8);
     m.draw_line({186, 190}, {183, 194}, 8);
     m.draw_line({186, 190}, {189, 194}, 8);
+    // the sandcastle beside the child: two towers, the keep between them and its door
+    m.plot_point(152, 195, 0);
+    m.draw_path("c6u12r2d2r2u2r2u4r2d2r4u2r2d4r2d2r2u2r2d12l20br8u4r4d4");
 }
 
 // Cell 8: a cyan lorry on brown wheels, a light cyan airliner, a magenta helicopter with its grey
@@ -194,8 +207,8 @@ void draw_traffic_thumbnail(Machine& m) {
     m.draw_line({268, 166}, {280, 166}, 5);
 }
 
-// The thumbnails of cells 9 to 15 in cell order: small line drawings in each cell's set colours,
-// not meant to be filled, each inside its cell's pick rectangle.
+// The thumbnails of cells 9 to 15 in cell order: small line drawings, each part in its own fixed
+// colour, not meant to be filled, each inside its cell's pick rectangle.
 void draw_cells_9_to_15(Machine& m) {
     // cell 9, shapes: a square, an ellipse and a triangle
     m.plot_point(321, 139, 10);
@@ -204,25 +217,60 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_line({350, 159}, {376, 159}, 11);
     m.draw_line({376, 159}, {363, 139}, 11);
     m.draw_line({363, 139}, {350, 159}, 11);
-    // cell 10, two balloons and the sun: the first balloon's basket hangs on two ropes, the
-    // second balloon's two ropes run down
+    // cell 10, two balloons, two clouds and the sun: each balloon with a seam round its middle,
+    // the first balloon's basket hanging on two ropes, the second balloon's two ropes running down
     m.draw_ellipse({417, 159}, 14, {.colour = 11});
+    m.draw_ellipse({417, 159}, 10, {.colour = 11, .aspect = 2});
     m.draw_ellipse({450, 178}, 14, {.colour = 13});
+    m.draw_ellipse({450, 178}, 10, {.colour = 13, .aspect = 2});
+    // the clouds, three puffs on a flat base, each stopping at the next, in the top left and the
+    // bottom left
+    m.draw_ellipse({406, 145}, 6, {.colour = 15, .start = 1.25, .end = 3.1416});
+    m.draw_ellipse({414, 143}, 7, {.colour = 15, .start = 0.45, .end = 2.7});
+    m.draw_ellipse({422, 145}, 6, {.colour = 15, .start = 0, .end = 1.89});
+    m.draw_line({400, 145}, {428, 145}, 15);
+    m.draw_ellipse({403, 194}, 5, {.colour = 15, .start = 1.25, .end = 3.1416});
+    m.draw_ellipse({410, 192}, 6, {.colour = 15, .start = 0.35, .end = 2.79});
+    m.draw_ellipse({417, 194}, 5, {.colour = 15, .start = 0, .end = 1.89});
+    m.draw_line({398, 194}, {422, 194}, 15);
+    // the sun, its eyes, and its eight pointed rays as one zigzag round it
     m.draw_ellipse({452, 142}, 8, {.colour = 14});
     m.plot_point(450, 141, 15);
     m.plot_point(454, 141, 15);
+    m.draw_line({459, 144}, {465, 142}, 14);
+    m.draw_line({465, 142}, {459, 140}, 14);
+    m.draw_line({459, 140}, {461, 135}, 14);
+    m.draw_line({461, 135}, {455, 137}, 14);
+    m.draw_line({455, 137}, {452, 133}, 14);
+    m.draw_line({452, 133}, {449, 137}, 14);
+    m.draw_line({449, 137}, {443, 135}, 14);
+    m.draw_line({443, 135}, {445, 140}, 14);
+    m.draw_line({445, 140}, {439, 142}, 14);
+    m.draw_line({439, 142}, {445, 144}, 14);
+    m.draw_line({445, 144}, {443, 149}, 14);
+    m.draw_line({443, 149}, {449, 147}, 14);
+    m.draw_line({449, 147}, {452, 151}, 14);
+    m.draw_line({452, 151}, {455, 147}, 14);
+    m.draw_line({455, 147}, {461, 149}, 14);
+    m.draw_line({461, 149}, {459, 144}, 14);
     m.plot_point(414, 175);
     m.draw_path("c10d6r6u6l6");
     m.draw_line({410, 167}, {414, 174}, 15);
     m.draw_line({424, 167}, {420, 174}, 15);
     m.draw_line({445, 187}, {443, 194}, 15);
     m.draw_line({455, 187}, {457, 194}, 15);
-    // cell 11, a penguin facing right: body, belly, head, beak, flipper, foot and eye
+    // cell 11, a penguin facing right: body, belly, head, beak, flipper, scarf, foot and eye
     m.draw_ellipse({78, 250}, 20, {.colour = 7, .aspect = 1.5});
     m.draw_ellipse({86, 252}, 16, {.colour = 7, .start = 1.9, .end = 4.4, .aspect = 1.5});
     m.draw_ellipse({80, 226}, 10, {.colour = 7});
     m.draw_ellipse({93, 227}, 5, {.colour = 7, .aspect = 0.5});
     m.draw_ellipse({67, 250}, 10, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
+    // the scarf round the neck and its end hanging down
+    m.draw_line({72, 233}, {87, 233}, 12);
+    m.draw_line({71, 236}, {87, 236}, 12);
+    m.draw_line({83, 236}, {84, 244}, 12);
+    m.draw_line({87, 236}, {88, 244}, 12);
+    m.draw_line({84, 244}, {88, 244}, 12);
     m.draw_ellipse({84, 271}, 6, {.colour = 6, .aspect = 0.375});
     m.draw_ellipse({83, 224}, 1, {.colour = 11});
     // cell 12, a butterfly: body, head with eyes, antennae, and wings with spots
@@ -253,15 +301,23 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_line({238, 238}, {236, 226}, 7);
     m.draw_line({236, 226}, {246, 226}, 7);
     m.draw_line({246, 226}, {244, 238}, 7);
-    // cell 14, a heart between four dots
-    m.draw_ellipse({335, 237}, 11, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({350, 237}, 11, {.colour = 12, .end = 2.32});
-    m.draw_line({324, 237}, {342, 261}, 12);
-    m.draw_line({361, 237}, {342, 261}, 12);
-    m.draw_ellipse({318, 220}, 4, {.colour = 10});
-    m.draw_ellipse({318, 264}, 4, {.colour = 10});
-    m.draw_ellipse({366, 220}, 4, {.colour = 10});
-    m.draw_ellipse({366, 264}, 4, {.colour = 10});
+    // cell 14, hearts and ovals overlapping in a chequer of three rows (a heart and an oval, an
+    // oval and a heart, a heart and an oval), the hearts drawn over the ovals
+    m.draw_ellipse({360, 225}, 20, {.colour = 10, .aspect = 0.59});
+    m.draw_ellipse({329, 244}, 20, {.colour = 10, .aspect = 0.59});
+    m.draw_ellipse({360, 263}, 20, {.colour = 10, .aspect = 0.59});
+    m.draw_ellipse({323, 221}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({335, 221}, 7, {.colour = 12, .end = 2.32});
+    m.draw_line({316, 221}, {329, 234}, 12);
+    m.draw_line({342, 221}, {329, 234}, 12);
+    m.draw_ellipse({354, 240}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({366, 240}, 7, {.colour = 12, .end = 2.32});
+    m.draw_line({347, 240}, {360, 253}, 12);
+    m.draw_line({373, 240}, {360, 253}, 12);
+    m.draw_ellipse({323, 259}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({335, 259}, 7, {.colour = 12, .end = 2.32});
+    m.draw_line({316, 259}, {329, 272}, 12);
+    m.draw_line({342, 259}, {329, 272}, 12);
     // cell 15, rings about four centres, the outer arc of each facing the cell's middle row and
     // stopping at the cell's sides
     m.draw_ellipse({413, 225}, 8, {.colour = 7});

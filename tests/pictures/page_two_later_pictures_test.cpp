@@ -173,10 +173,10 @@ TEST(PageTwoLateThumbnails, EachCellShowsItsColoursAndNothingLiesOutsideThePickR
     const std::set<int> colours[] = {
         {7, 9, 11},           // ellipse, square, triangle
         {10, 11, 13, 14, 15}, // basket, balloons, sun, ropes and the sun's eyes
-        {6, 7, 11},           // foot, penguin, eye
+        {6, 7, 11, 12},       // foot, penguin, eye, scarf
         {4, 10, 11, 12, 13},  // head, antennae, eyes, body, wings
         {6, 7},               // wheels, engine
-        {10, 12},             // dots, heart
+        {10, 12},             // ovals, hearts
         {7},                  // rings
     };
     for (std::size_t i = 0; i < std::size(colours); ++i) {

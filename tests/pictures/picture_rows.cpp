@@ -257,10 +257,10 @@ const std::vector<PictureRow>& picture_rows() {
           {430, 36}},
          {}},
         // sky, ground, rock, head, body, sun, tail, paw, a cloud, a bush, a pebble, the middle
-        // cloud, a butterfly's wing
+        // cloud, a butterfly's wing, an eye of the sun
         {2,
          1,
-         68,
+         70,
          30,
          {{250, 40},
           {200, 262},
@@ -274,7 +274,8 @@ const std::vector<PictureRow>& picture_rows() {
           {44, 232},
           {56, 284},
           {186, 48},
-          {333, 95}},
+          {333, 95},
+          {450, 45}},
          {}},
         // background, casing, glass, system unit, vent panel, a drive bay, a knob, the badge, the
         // face on the screen, its mouth and an eye, two vent stripes, the latch and the slot
@@ -338,10 +339,11 @@ const std::vector<PictureRow>& picture_rows() {
           {305, 270},
           {420, 58}},
          {}},
-        // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the haystack
+        // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the
+        // haystack, the tree's crown, its trunk and an apple
         {2,
          5,
-         44,
+         51,
          40,
          {{300, 40},
           {58, 70},
@@ -352,7 +354,10 @@ const std::vector<PictureRow>& picture_rows() {
           {60, 290},
           {450, 250},
           {235, 230},
-          {455, 235}},
+          {455, 235},
+          {130, 170},
+          {100, 230},
+          {80, 152}},
          {}},
         // background, head, hair, body, belt, bow tie, a shoe, a hand, the floor, the teeth, a
         // cheek, a window pane, the painting's sky and a hill, the balloon, the mouse hole, both
