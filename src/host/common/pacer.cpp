@@ -15,6 +15,9 @@ constexpr double longest_slice_s = 1.0 / 60.0;
 constexpr double quiet_after_s = 1.0;
 // Waits shorter than this are left as debt for the next sleep.
 constexpr double shortest_wait_s = 0.001;
+// Nobody is at the page once this long has passed without input since the last input or the
+// start: long enough for the title's fly-in to be seen at the display's rate.
+constexpr double unattended_after_s = 2.0;
 // How far the machine may fall behind the real clock and then catch up at full speed.
 constexpr double most_lag_s = 0.1;
 // One operation's cost is taken up to this; nothing the system does costs more.
@@ -48,6 +51,24 @@ Overlay Pacer::overlay(double now_s) const {
             text_blink_on(now_s)};
 }
 
+bool Pacer::unattended(double now_s) {
+    if (settings_.unattended_frame_interval_s <= frame_interval_s_) {
+        return false;
+    }
+    if (input_.pointer() != attended_pointer_) {
+        // A pointer moved over the page, shown or not, is someone at it.
+        attended_pointer_ = input_.pointer();
+        attended_s_ = now_s;
+    }
+    return now_s - std::max({input_.last_input_s(), attended_s_, 0.0}) > unattended_after_s;
+}
+
+double Pacer::next_frame_s(double now_s) {
+    const double interval =
+        unattended(now_s) ? settings_.unattended_frame_interval_s : frame_interval_s_;
+    return last_frame_s_ < 0.0 ? 0.0 : last_frame_s_ + interval * settings_.frame_gate;
+}
+
 void Pacer::took_input() {
     last_input_s_ = surface_.elapsed_s();
 }
@@ -60,9 +81,9 @@ void Pacer::spend(double seconds, const Display& display) {
     const double now = surface_.elapsed_s();
     due_s_ = std::max(due_s_, now - most_lag_s);
     const double busy_since = std::max(active_s_, input_.last_input_s());
-    const double slice_s = now - busy_since > quiet_after_s
-                               ? settings_.quiet_slice_s
-                               : std::min(frame_interval_s_, longest_slice_s);
+    const double slice_s = now - busy_since > quiet_after_s ? settings_.quiet_slice_s
+                           : unattended(now)                ? settings_.unattended_frame_interval_s
+                                             : std::min(frame_interval_s_, longest_slice_s);
     if (due_s_ - now > slice_s) {
         wait_until(due_s_, display);
         if (input_.arrived()) {
@@ -70,7 +91,10 @@ void Pacer::spend(double seconds, const Display& display) {
             input_.settle();
             due_s_ = std::min(due_s_, surface_.elapsed_s());
         }
-    } else if (now - last_input_s_ > settings_.busy_input_interval_s) {
+    } else if (now - last_input_s_ > settings_.busy_input_interval_s &&
+               (due_s_ <= now || !unattended(now))) {
+        // Less than a slice ahead, the machine takes its input between sleeps; unattended, only
+        // when it runs behind, since a turn of the page costs as much as a frame.
         surface_.take_input();
         took_input();
         present_if_due(display);
@@ -98,7 +122,7 @@ void Pacer::wait_until(double target_s, const Display& display) {
             wait_s = std::min(wait_s, next_turn - now);
         }
         if (presenter_.changed(display, overlay(now))) {
-            wait_s = std::min(wait_s, next_frame_s_ - now);
+            wait_s = std::min(wait_s, next_frame_s(now) - now);
         }
         if (now < message_until_s_) {
             wait_s = std::min(wait_s, message_until_s_ - now);
@@ -110,7 +134,7 @@ void Pacer::wait_until(double target_s, const Display& display) {
 
 void Pacer::present_if_due(const Display& display) {
     const double now = surface_.elapsed_s();
-    if (now < next_frame_s_) {
+    if (now < next_frame_s(now)) {
         return;
     }
     const Overlay shown = overlay(now);
@@ -124,7 +148,7 @@ void Pacer::present_if_due(const Display& display) {
         whole_due_ = false;
         ++frames_presented_;
     }
-    next_frame_s_ = surface_.elapsed_s() + frame_interval_s_ * settings_.frame_gate;
+    last_frame_s_ = surface_.elapsed_s();
 }
 
 } // namespace pip

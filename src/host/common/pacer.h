@@ -53,6 +53,12 @@ struct PaceSettings {
     double frame_gate = 1.0;
     // While the machine runs behind, the surface takes its input this often.
     double busy_input_interval_s = 0.004;
+    // Frames the page makes on its own while nobody is at it (no button, touch or key for a
+    // few seconds, the pointer not moved): at most one this often, and the machine's slices as
+    // long. 0: every display frame. A title or closing screen animating for minutes in front of
+    // nobody then costs a few frames a second; the first input brings the display's rate back at
+    // once.
+    double unattended_frame_interval_s = 0.0;
 };
 
 // The adapter's text blink: 16 frames on, 16 off at 60 Hz.
@@ -80,6 +86,10 @@ class Pacer {
 
   private:
     Overlay overlay(double now_s) const;
+    // Whether nobody is at the page at now_s: no button, touch or key for a while, and the
+    // pointer not moved.
+    bool unattended(double now_s);
+    double next_frame_s(double now_s);
     void present_if_due(const Display& display);
     void took_input();
 
@@ -92,7 +102,9 @@ class Pacer {
     bool whole_due_ = true;
 
     double frame_interval_s_ = 1.0 / 60.0;
-    double next_frame_s_ = 0.0;
+    double last_frame_s_ = -1.0;
+    PagePixel attended_pointer_{page_width / 2, page_height / 2};
+    double attended_s_ = 0.0; // when the pointer last moved
     std::uint64_t frames_presented_ = 0;
     double due_s_ = 0.0;    // where the period machine has got to on the surface's clock
     double active_s_ = 0.0; // when something was last shown, played or typed

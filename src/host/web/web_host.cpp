@@ -18,7 +18,10 @@ namespace {
 // Each wake of the page costs far more than a desktop's, hence quiet slices longer than the
 // window host's; a machine that runs behind still lets the page paint and take its events once a
 // display frame.
-constexpr PaceSettings page_pace{0.25, 1.0, 1.0 / 60.0};
+// How often the time of day is read from the page's date.
+constexpr double clock_reread_s = 0.5;
+
+constexpr PaceSettings page_pace{0.25, 1.0, 1.0 / 60.0, 1.0 / 5.0};
 
 constexpr const char* stage_target = "#stage";
 
@@ -144,7 +147,14 @@ double WebHost::elapsed_s() {
 }
 
 double WebHost::clock_seconds() {
-    return std::clamp(pip_page_clock(), 0.0, latest_clock_reading_s);
+    // The page's date is costly to read and the system polls the clock thousands of times a
+    // second: it is read twice a second and the page's own fine clock counts on from there.
+    const double now = elapsed_s();
+    if (clock_read_at_s_ < 0.0 || now - clock_read_at_s_ > clock_reread_s) {
+        clock_at_read_s_ = pip_page_clock();
+        clock_read_at_s_ = now;
+    }
+    return std::clamp(clock_at_read_s_ + (now - clock_read_at_s_), 0.0, latest_clock_reading_s);
 }
 
 void WebHost::spend(double seconds, const Display& display) {

@@ -94,6 +94,10 @@ class WebHost final : public Host, private HostSurface {
     bool saved_ = false; // a picture has gone to the browser's downloads
 
     double start_ms_ = 0.0;
+
+    double clock_at_read_s_ = 0.0; // the time of day when it was last read
+
+    double clock_read_at_s_ = -1.0; // when that was, on the elapsed clock
     double last_yield_s_ = 0.0;
     double sound_end_s_ = 0.0; // where the queued sound ends on the elapsed clock
 };

@@ -1,0 +1,90 @@
+// The pacer over a surface on a made-up clock: how often a page that changes on its own is put
+// up while nobody is at it, and how the first input brings the display's rate back.
+#include "host/common/pacer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace pip {
+namespace {
+
+class ClockSurface final : public HostSurface {
+  public:
+    double elapsed_s() override { return now_s; }
+    void sleep(double seconds) override { now_s += seconds; }
+    void take_input() override {}
+    void show(std::span<const std::uint32_t>, std::span<const RowRun>, bool) override {
+        frames_s.push_back(now_s);
+    }
+    bool ending() override { return false; }
+
+    double now_s = 0.0;
+    std::vector<double> frames_s;
+};
+
+// The shortest gap between two frames put up from from_s to to_s.
+double shortest_gap(const std::vector<double>& frames_s, double from_s, double to_s) {
+    double shortest = 1e9;
+    for (std::size_t i = 1; i < frames_s.size(); ++i) {
+        if (frames_s[i - 1] >= from_s && frames_s[i] <= to_s) {
+            shortest = std::min(shortest, frames_s[i] - frames_s[i - 1]);
+        }
+    }
+    return shortest;
+}
+
+class PacerTest : public testing::Test {
+  protected:
+    // The page changes a pixel every 1/50 s of period time, as the title's name animation does,
+    // until the surface's clock reaches until_s.
+    void animate_until(Pacer& pacer, double until_s) {
+        while (surface.now_s < until_s) {
+            display->pages[0][0] ^= 1;
+            ++display->version;
+            pacer.spend(1.0 / 50.0, *display);
+        }
+    }
+
+    ClockSurface surface;
+    std::unique_ptr<Display> display = std::make_unique<Display>();
+};
+
+TEST_F(PacerTest, AnUnattendedAnimationIsShownAFewTimesASecondUntilInputComes) {
+    PaceSettings settings;
+    settings.unattended_frame_interval_s = 0.1;
+    Pacer pacer(surface, settings);
+    animate_until(pacer, 2.5);
+    EXPECT_LT(shortest_gap(surface.frames_s, 0.5, 1.9), 0.05) << "the start runs at full rate";
+    animate_until(pacer, 8.0);
+    EXPECT_GE(shortest_gap(surface.frames_s, 4.0, 8.0), 0.1 - 1e-9) << "nobody is at the page";
+    const std::size_t before = surface.frames_s.size();
+    EXPECT_GE(before, 50u) << "frames still come while nobody watches";
+    pacer.input().press(1, surface.now_s);
+    animate_until(pacer, 9.0);
+    EXPECT_LT(shortest_gap(surface.frames_s, 8.0, 9.0), 0.05) << "input brings the rate back";
+}
+
+TEST_F(PacerTest, AMovingPointerIsShownAtTheDisplaysRateEvenUnattended) {
+    PaceSettings settings;
+    settings.unattended_frame_interval_s = 0.1;
+    Pacer pacer(surface, settings);
+    pacer.input().set_pointer_visible(true);
+    animate_until(pacer, 5.0);
+    const std::size_t before = surface.frames_s.size();
+    for (int step = 0; step < 30; ++step) {
+        pacer.input().move_to({100 + step, 100});
+        pacer.spend(1.0 / 50.0, *display);
+    }
+    EXPECT_LT(shortest_gap(surface.frames_s, 5.0, surface.now_s), 0.05);
+    EXPECT_GT(surface.frames_s.size() - before, 20u);
+}
+
+TEST_F(PacerTest, WithoutTheSettingEveryDisplayFrameMayShowTheAnimation) {
+    Pacer pacer(surface, PaceSettings{});
+    animate_until(pacer, 8.0);
+    EXPECT_LT(shortest_gap(surface.frames_s, 4.0, 8.0), 0.05);
+}
+
+} // namespace
+} // namespace pip
