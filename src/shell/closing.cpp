@@ -38,17 +38,17 @@ constexpr std::array<NoticeLine, 14> notice = {{
     {2, 31, 14, 4, "  Thank you for colouring!  "},
     {4, 31, 1, 7, "  PIPPALOO COLORS  "},
     {7, 20, 6, 0, "Every picture you coloured today was your very own."},
-    {10, 20, 11, 0, "Nothing is kept, so next time every picture is"},
-    {11, 20, {}, {}, "fresh again and waiting for your colours."},
+    {10, 20, 11, 0, "Next time the book opens fresh again, with every"},
+    {11, 20, {}, {}, "picture waiting for your colours."},
     {13, 27, 14, 0, "Stay "},
     {13, 32, blinking_light_green, 0, "HAPPY"},
     {13, 37, 14, 0, " and come back soon!"},
     {grown_ups_row, 23, 15, 0, "Grown-ups: nothing to set up and nothing"},
     {grown_ups_row + 1, 23, 15, 0, "to tidy away. Just start the book again."},
     {20, 28, 12, 0, "Tips for next time:"},
-    {21, 28, {}, {}, " Click a crayon, then inside a shape."},
-    {22, 28, {}, {}, " Click Colors for a new box of crayons."},
-    {23, 28, {}, {}, " Click the S for a light show. Bye-bye!"},
+    {21, 28, {}, {}, " Pick a picture, a crayon, then a shape."},
+    {22, 28, {}, {}, " In a picture, Colors gives new crayons"},
+    {23, 28, {}, {}, " and the S box a light show. Bye-bye!"},
 }};
 
 } // namespace
