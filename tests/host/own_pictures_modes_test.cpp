@@ -30,15 +30,7 @@ constexpr const char* two_page_switches = "wait 2.5\n"
 
 class OwnPicturesModes : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("pippaloo-") + info->name() + "-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::ofstream(dir_ / "script.txt") << two_page_switches;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { std::ofstream(dir_ / "script.txt") << two_page_switches; }
 
     // A folder with one picture (a black square on white) and one file that is no picture.
     fs::path picture_folder(const fs::path& folder) {
@@ -68,7 +60,11 @@ class OwnPicturesModes : public ::testing::Test {
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, read_file(dir_ / "stderr.txt")};
     }
 
-    fs::path dir_;
+    // A fresh folder per test, removed afterwards.
+
+    ScratchFolder scratch_{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+
+    const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(OwnPicturesModes, ScriptsSeeOwnPicturesOnlyWhenTheyNameTheFolder) {
