@@ -1,3 +1,4 @@
+#include "shell/click_points.h"
 #include "shell/screen_checks.h"
 #include "shell/scripted_host.h"
 
@@ -9,18 +10,7 @@
 namespace pip {
 namespace {
 
-// Middles of chooser cells and buttons, for clicks that are not about the bounds.
-constexpr Point cell_1{80, 85};
-constexpr Point cell_2{168, 85};
-constexpr Point cell_7{168, 164};
-constexpr Point cell_15{432, 244};
-constexpr Point page_button{470, 312};
-constexpr Point quit_button{30, 318};
-constexpr Point clear_button{160, 318};
-constexpr Point new_picture_button{250, 318};
-constexpr Point palette_header{540, 10};
-constexpr Point yes{200, 200};
-constexpr Point no{290, 200};
+using namespace click_points;
 
 constexpr Rect drawing_interior{15, 29, 497, 297};
 

@@ -1,6 +1,7 @@
 #include "pictures/chooser_cells.h"
 #include "pictures/own_pages.h"
 #include "pictures/sheet.h"
+#include "shell/click_points.h"
 #include "shell/screen_checks.h"
 #include "shell/scripted_host.h"
 
@@ -10,12 +11,8 @@
 namespace pip {
 namespace {
 
-constexpr Point cell_1{80, 85};
-constexpr Point cell_2{168, 85};
-constexpr Point page_button{470, 312};
-constexpr Point clear_button{160, 318};
-constexpr Point new_picture_button{250, 318};
-constexpr Point yes{200, 200};
+using namespace click_points;
+
 // Either side of the first picture's diagonal.
 constexpr Point upper_right{450, 60};
 constexpr Point lower_left{60, 270};
