@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/machine.h"
+#include "program/screen_layout.h"
 
 #include <array>
 #include <optional>
@@ -12,20 +13,14 @@ namespace pip {
 constexpr int chooser_cells = 15;
 constexpr int chooser_cell_columns = 5;
 
-// An inclusive range of pixels along one axis.
-struct PixelBand {
-    int low, high;
-};
-
-constexpr std::array<PixelBand, 3> chooser_row_y = {{{53, 117}, {132, 197}, {212, 276}}};
-constexpr std::array<PixelBand, chooser_cell_columns> chooser_column_x = {
+constexpr std::array<Range, 3> chooser_row_y = {{{53, 117}, {132, 197}, {212, 276}}};
+constexpr std::array<Range, chooser_cell_columns> chooser_column_x = {
     {{43, 116}, {132, 205}, {220, 293}, {308, 381}, {396, 469}}};
 
 // The pick rectangle of cell 1-15, numbered row by row.
 constexpr Rect chooser_pick_rectangle(int cell) {
-    const PixelBand row =
-        chooser_row_y[static_cast<std::size_t>((cell - 1) / chooser_cell_columns)];
-    const PixelBand column =
+    const Range row = chooser_row_y[static_cast<std::size_t>((cell - 1) / chooser_cell_columns)];
+    const Range column =
         chooser_column_x[static_cast<std::size_t>((cell - 1) % chooser_cell_columns)];
     return {column.low, row.low, column.high, row.high};
 }

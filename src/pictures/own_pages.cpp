@@ -89,4 +89,29 @@ void draw_own_picture(Machine& machine, const OwnPicture& picture) {
     draw_ink(machine, picture.outline, 0, 0, outline_colour);
 }
 
+void draw_any_chooser_page(Machine& machine, std::int16_t page, const OwnPictures* own) {
+    if (is_own_page(own, page)) {
+        draw_own_chooser_page(machine, page, *own);
+    } else {
+        draw_chooser_page(machine, page);
+    }
+}
+
+const OwnPicture* draw_any_picture(Machine& machine, std::int16_t page, const std::int16_t& number,
+                                   const OwnPictures* own) {
+    if (is_own_page(own, page)) {
+        const OwnPicture* picture = own_picture_in_cell(own, page, number);
+        if (picture != nullptr) {
+            draw_own_picture(machine, *picture);
+        }
+        return picture;
+    }
+    if (page == 1) {
+        draw_page_one_picture(machine, number);
+    } else if (page == 2) {
+        draw_page_two_picture(machine, number);
+    }
+    return nullptr;
+}
+
 } // namespace pip

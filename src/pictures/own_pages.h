@@ -28,4 +28,13 @@ void draw_own_chooser_page(Machine& machine, int page, const OwnPictures& own);
 // The picture's colour-7 outline in the drawing area.
 void draw_own_picture(Machine& machine, const OwnPicture& picture);
 
+// Caption and thumbnails of chooser page page, the book's or an own one, over the framed, blank
+// drawing area.
+void draw_any_chooser_page(Machine& machine, std::int16_t page, const OwnPictures* own);
+// Picture number of chooser page page, the book's or an own one, in the drawing area; the own
+// picture drawn, or none (a book picture; an empty own cell or a page there is not draws
+// nothing).
+const OwnPicture* draw_any_picture(Machine& machine, std::int16_t page, const std::int16_t& number,
+                                   const OwnPictures* own);
+
 } // namespace pip

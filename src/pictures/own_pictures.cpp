@@ -120,22 +120,22 @@ void OutlineShrinker::add_row(std::span<const std::uint8_t> samples, int channel
         std::fill(row_marks_.begin(), row_marks_.end(), 0); // not an image row: white
         break;
     }
-    mark_row(row_marks_);
+    mark_row();
     ++next_row_;
 }
 
-void OutlineShrinker::mark_row(const std::vector<std::uint8_t>& dark_columns) {
+void OutlineShrinker::mark_row() {
     // The box rows whose footprints hold this image row: one or two when shrinking, more when
     // a small image is enlarged.
     const std::int64_t rows = outline_.height();
     const auto y = static_cast<std::int64_t>(next_row_);
     const std::int64_t first = y * rows / height_;
     const std::int64_t last = std::min(((y + 1) * rows - 1) / height_, rows - 1);
-    const std::size_t columns = dark_columns.size();
+    const std::size_t columns = row_marks_.size();
     for (std::int64_t r = first; r <= last; ++r) {
         std::uint8_t* ink = outline_.ink.data() + static_cast<std::size_t>(r) * columns;
         for (std::size_t t = 0; t < columns; ++t) {
-            ink[t] |= dark_columns[t];
+            ink[t] |= row_marks_[t];
         }
     }
 }

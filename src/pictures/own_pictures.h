@@ -69,14 +69,15 @@ class OutlineShrinker {
     Outline finish() &&;
 
   private:
-    void mark_row(const std::vector<std::uint8_t>& dark_columns);
+    // Ors the current image row's marks into the box rows its footprint covers.
+    void mark_row();
 
     int width_;
     int height_;
     int next_row_ = 0;
     Outline outline_;
-    // For each image column and row, the first and last box column and row its pixel touches.
-    std::vector<int> first_column_, last_column_, first_row_, last_row_;
+    // For each image column, the first and last box column its pixel touches.
+    std::vector<int> first_column_, last_column_;
     std::vector<std::uint8_t> row_marks_; // the box columns the current image row darkens
 };
 

@@ -7,6 +7,12 @@
 
 namespace pip {
 
+// An inclusive range of pixels along one axis, as the hit bands and pick rectangles are given.
+struct Range {
+    int low, high;
+    constexpr bool holds(int v) const { return v >= low && v <= high; }
+};
+
 // The area with its double frame: text rows 4-38, columns 2-63.
 constexpr int drawing_area_top_row = 4;
 constexpr int drawing_area_bottom_row = 38;

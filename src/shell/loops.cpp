@@ -14,16 +14,10 @@
 #include "shell/frames.h"
 
 #include <optional>
-#include <string_view>
 
 namespace pip {
 
 namespace {
-
-struct Range {
-    int low, high;
-    bool holds(int v) const { return v >= low && v <= high; }
-};
 
 constexpr Range drawing_area_y{drawing_area_click.y1, drawing_area_click.y2};
 constexpr Range drawing_area_x{drawing_area_click.x1, drawing_area_click.x2};
@@ -64,26 +58,15 @@ const OwnPicture* own_picture(const Program& program, int cell) {
 }
 
 void draw_current_picture(Program& program) {
-    if (is_own_page(program.own_pictures, program.state.current_page)) {
-        if (const OwnPicture* picture = own_picture(program, program.state.picture_number)) {
-            draw_own_picture(program.machine, *picture);
-        }
-    } else if (on_page_two(program.state)) {
-        draw_page_two_picture(program.machine, program.state.picture_number);
-    } else {
-        draw_page_one_picture(program.machine, program.state.picture_number);
-    }
+    draw_any_picture(program.machine, program.state.current_page, program.state.picture_number,
+                     program.own_pictures);
 }
 
 // The blank framed chooser cells and the thumbnails of current_page.
 void draw_chooser_screen(Program& program) {
     clear_drawing_area(program.machine);
     draw_chooser_frames(program.machine);
-    if (is_own_page(program.own_pictures, program.state.current_page)) {
-        draw_own_chooser_page(program.machine, program.state.current_page, *program.own_pictures);
-    } else {
-        draw_chooser_page(program.machine, program.state.current_page);
-    }
+    draw_any_chooser_page(program.machine, program.state.current_page, program.own_pictures);
 }
 
 // The drawing area becomes the single-framed blank sheet of arrow drawing mode.
@@ -144,10 +127,6 @@ void set_countdown_minutes(Program& program) {
     program.input.mouse_show();
 }
 
-Answer ask(Program& program, std::string_view title, int colour) {
-    return confirm(program, title, colour);
-}
-
 // Quit's press feedback, then the closing screen; in the kiosk the feedback is all. Whether the
 // run has ended.
 bool quit(Program& program) {
@@ -193,7 +172,7 @@ Loop picture_passes(Program& program, PictureKind kind) {
                 }
             } else if (picture_buttons_y.holds(y)) {
                 if (outline && clear_x.holds(x)) {
-                    if (ask(program, "Clear  Picture", 11) == Answer::no) {
+                    if (confirm(program, "Clear  Picture", 11) == Answer::no) {
                         continue;
                     }
                     program.input.mouse_hide();
@@ -203,14 +182,14 @@ Loop picture_passes(Program& program, PictureKind kind) {
                     program.input.mouse_show();
                 } else if (quit_x.holds(x)) {
                     // The kiosk's Quit only shows the press, so there is nothing to ask.
-                    if (!program.kiosk && ask(program, " EXIT PROGRAM ", 12) == Answer::no) {
+                    if (!program.kiosk && confirm(program, " EXIT PROGRAM ", 12) == Answer::no) {
                         continue;
                     }
                     if (quit(program)) {
                         return Loop::ended;
                     }
                 } else if (new_picture_x.holds(x)) {
-                    if (ask(program, " New  Picture ", 10) == Answer::no) {
+                    if (confirm(program, " New  Picture ", 10) == Answer::no) {
                         continue;
                     }
                     program.input.mouse_hide();

@@ -114,13 +114,7 @@ Image colouring_page(int page, int number, const OwnPictures* own) {
     state.current_page = static_cast<std::int16_t>(page);
     state.picture_number = static_cast<std::int16_t>(number);
     clear_drawing_area(m);
-    if (page == 1) {
-        draw_page_one_picture(m, state.picture_number);
-    } else if (page == 2) {
-        draw_page_two_picture(m, state.picture_number);
-    } else if (const OwnPicture* picture = own_picture_in_cell(own, page, number)) {
-        draw_own_picture(m, *picture);
-    }
+    draw_any_picture(m, state.current_page, state.picture_number, own);
     std::vector<std::uint32_t> ink(static_cast<std::size_t>(page_pixels));
     const Page& attributes = m.display().pages[0];
     for (std::size_t i = 0; i < ink.size(); ++i) {

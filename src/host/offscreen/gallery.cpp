@@ -178,11 +178,7 @@ bool write_chooser(GalleryWriter& writer, int page, const OwnPictures* own) {
     easel.program().state.current_page = static_cast<std::int16_t>(page);
     clear_drawing_area(m);
     draw_chooser_frames(m);
-    if (is_own_page(own, page)) {
-        draw_own_chooser_page(m, page, *own);
-    } else {
-        draw_chooser_page(m, easel.program().state.current_page);
-    }
+    draw_any_chooser_page(m, easel.program().state.current_page, own);
     return writer.png("chooser-" + std::to_string(page) + ".png",
                       scale_to_4_3(shot_pixels(m.display())), wide_width, wide_height);
 }
@@ -195,22 +191,11 @@ const OwnPicture* draw_gallery_picture(Easel& easel, int page, int number, Page&
     easel.program().state.current_page = static_cast<std::int16_t>(page);
     easel.program().state.picture_number = static_cast<std::int16_t>(number);
     // As a child gets there: the chooser page (which labels the page button), then the picture.
-    const OwnPicture* own_picture = own_picture_in_cell(own, page, number);
-    if (is_own_page(own, page)) {
-        draw_own_chooser_page(m, page, *own);
-    } else {
-        draw_chooser_page(m, easel.program().state.current_page);
-    }
+    draw_any_chooser_page(m, easel.program().state.current_page, own);
     clear_drawing_area(m);
     before = m.display().pages[0];
-    if (own_picture != nullptr) {
-        draw_own_picture(m, *own_picture);
-    } else if (page == 1) {
-        draw_page_one_picture(m, easel.program().state.picture_number);
-    } else {
-        draw_page_two_picture(m, easel.program().state.picture_number);
-    }
-    return own_picture;
+    return draw_any_picture(m, easel.program().state.current_page,
+                            easel.program().state.picture_number, own);
 }
 
 RegionMap find_regions(const Page& page, const Rect& area) {
