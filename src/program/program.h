@@ -56,6 +56,12 @@ enum class LoopPass {
     arrow_drawing,
 };
 
+// Whether a pass is one of the three main loops' (not a dialog, a pick or another modal action's).
+constexpr bool is_main_loop_pass(LoopPass pass) {
+    return pass == LoopPass::chooser || pass == LoopPass::picture ||
+           pass == LoopPass::arrow_picture;
+}
+
 struct Program {
     explicit Program(Host& host) : machine(host), input(machine) {}
 

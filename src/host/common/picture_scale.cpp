@@ -39,4 +39,9 @@ Image scaled_area(std::span<const std::uint32_t> frame, const Rect& area, int wi
     return image;
 }
 
+Image saved_screen_image(std::span<const std::uint32_t> frame) {
+    return scaled_area(frame, whole_screen, width_at_4_3(whole_screen, saved_screen_height),
+                       saved_screen_height);
+}
+
 } // namespace pip

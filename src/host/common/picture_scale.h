@@ -32,4 +32,7 @@ int width_at_4_3(const Rect& area, int height);
 // An area reaching past the frame takes the frame's edge pixels there.
 Image scaled_area(std::span<const std::uint32_t> frame, const Rect& area, int width, int height);
 
+// The whole screen of a frame as a saved picture shows it: saved_screen_height tall at 4:3.
+Image saved_screen_image(std::span<const std::uint32_t> frame);
+
 } // namespace pip

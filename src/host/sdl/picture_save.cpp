@@ -114,8 +114,7 @@ std::optional<SavedPicture> save_picture(const Display& display,
     // Both files are made whole first and only then take free names, each by a placing that
     // never replaces: a file or link that appears under a name meanwhile is left alone.
     const std::vector<std::uint32_t> screen = shot_pixels(display);
-    const Image screen_image = scaled_area(
-        screen, whole_screen, width_at_4_3(whole_screen, saved_screen_height), saved_screen_height);
+    const Image screen_image = saved_screen_image(screen);
     const Image drawing_image =
         scaled_area(screen, drawing_area_cells,
                     width_at_4_3(drawing_area_cells, saved_drawing_height), saved_drawing_height);

@@ -29,12 +29,10 @@
 #include <SDL_video.h>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace pip {
 

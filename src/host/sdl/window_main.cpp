@@ -36,8 +36,7 @@ int window_main(int argc, char** argv) {
     // The loops' passes say when a save may be taken: in a main loop, not halfway through a
     // dialog, a pick or the title.
     program->on_pass = [&window = *host](LoopPass pass) {
-        window.set_saving_allowed(pass == LoopPass::chooser || pass == LoopPass::picture ||
-                                  pass == LoopPass::arrow_picture);
+        window.set_saving_allowed(is_main_loop_pass(pass));
     };
     try {
         run_colouring_book(*program);

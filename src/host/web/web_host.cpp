@@ -288,10 +288,7 @@ void WebHost::save_picture_now(const Display& display) {
     if (!saving_allowed_ || display.mode != ScreenMode::graphics) {
         return;
     }
-    std::vector<std::uint32_t> screen(static_cast<std::size_t>(page_pixels));
-    render_frame(display, screen);
-    Image image = scaled_area(screen, whole_screen, width_at_4_3(whole_screen, saved_screen_height),
-                              saved_screen_height);
+    Image image = saved_screen_image(shot_pixels(display));
     std::transform(image.pixels.begin(), image.pixels.end(), image.pixels.begin(), canvas_pixel);
     pip_page_download(image.pixels.data(), image.width, image.height);
     saved_ = true;

@@ -26,7 +26,6 @@
 #include "platform/host.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>

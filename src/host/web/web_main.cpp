@@ -10,8 +10,7 @@ int main() {
     const auto program = std::make_unique<pip::Program>(*host);
     // A save is taken in a main loop, not halfway through a dialog, a pick or the title.
     program->on_pass = [&page = *host](pip::LoopPass pass) {
-        page.set_saving_allowed(pass == pip::LoopPass::chooser || pass == pip::LoopPass::picture ||
-                                pass == pip::LoopPass::arrow_picture);
+        page.set_saving_allowed(pip::is_main_loop_pass(pass));
     };
     pip::run_colouring_book(*program);
     host->program_ended(program->machine.display());
