@@ -194,10 +194,7 @@ int main(int argc, char** argv) {
     }
     // The gallery and the colouring pages show the user's own pictures too: those of the named
     // folder, else those of the usual one.
-    const auto pictures = last_value(*given, "--pictures");
-    const OwnPictures own =
-        read_own_pictures(pictures ? std::string(*pictures) : default_pictures_folder(),
-                          pictures.has_value(), stderr);
+    const OwnPictures own = read_named_or_usual_pictures(last_value(*given, "--pictures"), stderr);
     return mode->option == "--gallery" ? write_gallery(folder, &own)
                                        : write_colouring_pages(folder, &own);
 }

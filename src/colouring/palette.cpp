@@ -1,6 +1,7 @@
 #include "colouring/palette.h"
 
 #include "colouring/fill_sets.h"
+#include "program/screen_layout.h"
 
 #include <array>
 #include <string_view>
@@ -18,21 +19,14 @@ constexpr std::string_view first_crayon = "          r4br4r4d24l12d4r12u31h5l2g5
 constexpr std::string_view next_two_crayons =
     "br15bu25c7r4br4r4d24l12d4r12u31h5l2g5d28 br15bu25c7r4br4r4d24l12d4r12u31h5l2g5d28";
 
-constexpr int outline_colour = 7;
-
-struct Band {
-    int low, high;
-    bool holds(int v) const { return v >= low && v <= high; }
-};
-
 constexpr std::array<int, swatch_columns> origin_x = {516, 531, 546, 561, 576, 591, 606};
 constexpr std::array<int, swatch_columns> paint_x = {522, 537, 550, 566, 581, 596, 610};
-constexpr std::array<Band, swatch_columns> hit_x = {
+constexpr std::array<Range, swatch_columns> hit_x = {
     {{517, 528}, {531, 543}, {545, 558}, {561, 573}, {576, 588}, {591, 603}, {606, 618}}};
 
 constexpr std::array<int, swatch_rows> origin_y = {62, 102, 142, 182, 222, 262};
 constexpr std::array<int, swatch_rows> paint_y = {75, 114, 156, 192, 234, 276};
-constexpr std::array<Band, swatch_rows> hit_y = {
+constexpr std::array<Range, swatch_rows> hit_y = {
     {{55, 90}, {95, 131}, {135, 170}, {175, 211}, {215, 251}, {255, 290}}};
 
 std::size_t at(int one_based) {

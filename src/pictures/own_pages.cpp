@@ -2,6 +2,7 @@
 
 #include "pictures/chooser_cells.h"
 #include "pictures/pictures.h"
+#include "program/screen_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,6 @@ static_assert(pictures_on_book_page(1) == chooser_cells - 1 &&
 
 namespace {
 
-constexpr int outline_colour = 7;
 // Bright colours of the thumbnails' palette, a different one in each neighbouring cell.
 constexpr std::array<int, 7> thumbnail_colours = {14, 11, 10, 13, 12, 9, 15};
 

@@ -7,6 +7,9 @@
 
 namespace pip {
 
+// The colour of every picture's outlines, and the border of every fill in the drawing area.
+constexpr int outline_colour = 7;
+
 // An inclusive range of pixels along one axis, as the hit bands and pick rectangles are given.
 struct Range {
     int low, high;

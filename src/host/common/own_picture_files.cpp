@@ -194,4 +194,10 @@ OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* 
     return own;
 }
 
+OwnPictures read_named_or_usual_pictures(std::optional<std::string_view> named_folder,
+                                         std::FILE* messages) {
+    return named_folder ? read_own_pictures(std::string(*named_folder), true, messages)
+                        : read_own_pictures(default_pictures_folder(), false, messages);
+}
+
 } // namespace pip

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pip {
 
@@ -28,5 +29,9 @@ std::optional<Outline> read_picture_file(const std::string& path, std::string& w
 // one there is room for. A folder that is not there gives no pictures, and a line only when
 // the user named it (named).
 OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* messages);
+
+// The pictures of the named folder when one is named, else of the usual one.
+OwnPictures read_named_or_usual_pictures(std::optional<std::string_view> named_folder,
+                                         std::FILE* messages);
 
 } // namespace pip

@@ -7,6 +7,7 @@
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
 #include "platform/version.h"
+#include "program/screen_layout.h"
 #include "shell/frames.h"
 
 #include <cairo-pdf.h>
@@ -19,7 +20,6 @@ namespace pip {
 
 namespace {
 
-constexpr int outline_colour = 7;
 constexpr std::uint32_t ink_rgb = 0x000000;
 constexpr std::uint32_t paper_rgb = 0xFFFFFF;
 constexpr const char* booklet_name = "colouring-pages.pdf";

@@ -7,6 +7,7 @@
 #include "host/offscreen/outline_lint.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
+#include "program/screen_layout.h"
 #include "shell/frames.h"
 
 #include <algorithm>
@@ -21,7 +22,6 @@ namespace pip {
 
 namespace {
 
-constexpr int outline_colour = 7;
 constexpr int wide_width = 1280;
 constexpr int wide_height = 960;
 constexpr std::size_t smallest_listed = 10;

@@ -1,5 +1,7 @@
 #include "host/offscreen/outline_lint.h"
 
+#include "program/screen_layout.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -8,7 +10,6 @@ namespace pip {
 
 namespace {
 
-constexpr int outline_colour = 7;
 constexpr int widest_gap = 2;
 // An outline pixel this far (Chebyshev) from an end leaves a gap of widest_gap open pixels.
 constexpr int reach = widest_gap + 1;

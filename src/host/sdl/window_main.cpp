@@ -20,10 +20,12 @@ int window_main(int argc, char** argv) {
         std::fprintf(stderr, "pippaloo: %s\n", error.c_str());
         return 2;
     }
-    const bool pictures_named = !options->own_pictures_dir.empty();
-    const OwnPictures own =
-        read_own_pictures(pictures_named ? options->own_pictures_dir : default_pictures_folder(),
-                          pictures_named, stderr);
+    // An empty folder is refused with the options, so empty here means none was named.
+    const OwnPictures own = read_named_or_usual_pictures(
+        options->own_pictures_dir.empty()
+            ? std::nullopt
+            : std::optional<std::string_view>(options->own_pictures_dir),
+        stderr);
     const std::unique_ptr<WindowHost> host = WindowHost::open(*options, error);
     if (!host) {
         std::fprintf(stderr, "pippaloo: cannot open a window: %s\n", error.c_str());
