@@ -56,7 +56,7 @@ void BM_ScanToOutline(benchmark::State& state) {
     const ImageView scan{scan_width, scan_height, channels, samples};
     Outline outline;
     for (auto _ : state) {
-        outline = outline_of(scan);
+        outline = convert_image(scan).outline;
         benchmark::DoNotOptimize(outline.ink.data());
     }
     report_memory(state, outline, static_cast<std::size_t>(scan_width * channels));
@@ -75,7 +75,7 @@ void BM_ScanFileToOutline(benchmark::State& state) {
     Outline outline;
     for (auto _ : state) {
         std::string why;
-        outline = read_picture_file(path.string(), why).value_or(Outline{});
+        outline = read_picture_file(path.string(), why).value_or(Conversion{}).outline;
         benchmark::DoNotOptimize(outline.ink.data());
     }
     std::filesystem::remove(path);

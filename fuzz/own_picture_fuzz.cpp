@@ -16,20 +16,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     std::string why;
-    const auto outline = read_picture_file("/proc/self/fd/" + std::to_string(fd), why);
+    const auto conversion = read_picture_file("/proc/self/fd/" + std::to_string(fd), why);
     close(fd);
-    if (!outline) {
+    if (!conversion) {
         if (why.empty()) {
             std::abort();
         }
         return 0;
     }
-    const Rect& box = outline->box;
+    const Outline& outline = conversion->outline;
+    const Rect& box = outline.box;
     const bool empty = box.x2 < box.x1 || box.y2 < box.y1;
     const bool inside = box.x1 >= own_picture_area.x1 && box.x2 <= own_picture_area.x2 &&
                         box.y1 >= own_picture_area.y1 && box.y2 <= own_picture_area.y2;
-    if (!empty && (!inside || outline->ink.size() !=
-                                  static_cast<std::size_t>(outline->width() * outline->height()))) {
+    if (!empty && (!inside || outline.ink.size() !=
+                                  static_cast<std::size_t>(outline.width() * outline.height()))) {
         std::abort();
     }
     return 0;

@@ -17,6 +17,42 @@ namespace {
 // Bright colours of the thumbnails' palette, a different one in each neighbouring cell.
 constexpr std::array<int, 7> thumbnail_colours = {14, 11, 10, 13, 12, 9, 15};
 
+// Where a thumbnail goes: inside its cell's red frame, whose lines run through the pick
+// rectangle (in the first column at x 43-44 and 115-116). The frames are boxes of text cells, the
+// vertical lines on pixels 3-4 of their cell and the horizontal ones on rows 3-4, so the inside
+// runs from pixel 5 of the frame's first cell to pixel 2 of its last.
+constexpr std::array<int, chooser_cell_columns> frame_first_text_column = {6, 17, 28, 39, 50};
+constexpr int frame_text_columns = 10;
+constexpr std::array<int, 3> frame_first_text_row = {7, 17, 27};
+constexpr int frame_text_rows = 9;
+
+constexpr Range inside_frame(int first_cell, int cells) {
+    return {(first_cell - 1) * cell_pixels + 5, (first_cell + cells - 2) * cell_pixels + 2};
+}
+
+constexpr Rect thumbnail_rectangle(int cell) {
+    const Rect pick = chooser_pick_rectangle(cell);
+    const Range x = inside_frame(
+        frame_first_text_column[static_cast<std::size_t>((cell - 1) % chooser_cell_columns)],
+        frame_text_columns);
+    const Range y = inside_frame(
+        frame_first_text_row[static_cast<std::size_t>((cell - 1) / chooser_cell_columns)],
+        frame_text_rows);
+    return {std::max(pick.x1, x.low), std::max(pick.y1, y.low), std::min(pick.x2, x.high),
+            std::min(pick.y2, y.high)};
+}
+
+constexpr bool every_thumbnail_fits() {
+    for (int cell = 1; cell <= chooser_cells; ++cell) {
+        const Rect r = thumbnail_rectangle(cell);
+        if (r.x2 - r.x1 + 1 < own_thumbnail_width || r.y2 - r.y1 + 1 < own_thumbnail_height) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(every_thumbnail_fits());
+
 // The inked pixels of an outline, offset by (dx, dy), as one line per run of a row: a scan
 // has far fewer runs than pixels.
 void draw_ink(Machine& machine, const Outline& outline, int dx, int dy, int colour) {
@@ -74,11 +110,11 @@ void draw_own_chooser_page(Machine& machine, int page, const OwnPictures& own) {
         if (picture == nullptr) {
             continue;
         }
-        // The thumbnail box sits at the top left of the smallest pick rectangle; centre it in
-        // this cell's.
-        const Rect pick = chooser_pick_rectangle(cell);
-        const int dx = pick.x1 + (pick.x2 - pick.x1 + 1 - own_thumbnail_width) / 2;
-        const int dy = pick.y1 + (pick.y2 - pick.y1 + 1 - own_thumbnail_height) / 2;
+        // The thumbnail box sits at the top left of the thumbnails' box; centre it in this
+        // cell's rectangle.
+        const Rect inside = thumbnail_rectangle(cell);
+        const int dx = inside.x1 + (inside.x2 - inside.x1 + 1 - own_thumbnail_width) / 2;
+        const int dy = inside.y1 + (inside.y2 - inside.y1 + 1 - own_thumbnail_height) / 2;
         const int colour =
             thumbnail_colours[static_cast<std::size_t>(cell - 1) % thumbnail_colours.size()];
         draw_ink(machine, picture->thumbnail, dx, dy, colour);

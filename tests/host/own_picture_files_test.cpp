@@ -107,11 +107,12 @@ TEST(OwnPictureFiles, ReadsGoodPicturesInNameOrderAndSkipsEachBadOneWithALine) {
     write_header_only(dir / "e-huge.png", 8000, 7000);
     std::ofstream(dir / "f-heavy.png").close();
     fs::resize_file(dir / "f-heavy.png", (64u << 20) + 1);
-    // Sixteen bits a sample: a frame of black.
+    // Sixteen bits a sample: a frame of black cut in two.
     std::vector<std::uint16_t> deep(50 * 50, 65535);
     for (int i = 0; i < 50; ++i) {
         deep[static_cast<std::size_t>(i)] = deep[static_cast<std::size_t>(49 * 50 + i)] = 0;
         deep[static_cast<std::size_t>(i * 50)] = deep[static_cast<std::size_t>(i * 50 + 49)] = 0;
+        deep[static_cast<std::size_t>(i * 50 + 25)] = 0;
     }
     write_fixture(dir / "g-deep.png", 50, 50, PNG_FORMAT_LINEAR_Y, deep.data());
     std::ofstream(dir / "notes.txt") << "not looked at";
@@ -152,11 +153,12 @@ TEST(OwnPictureFiles, ReadsGoodPicturesInNameOrderAndSkipsEachBadOneWithALine) {
 
 TEST(OwnPictureFiles, KeepsRoomForThreePagesAndSaysWhatIsLeftOut) {
     const ScratchFolder folder("own-pictures-many");
-    const std::uint8_t dot[] = {0};
+    // A dot in the middle: its edge rings a region.
+    const std::uint8_t dot[] = {255, 255, 255, 255, 0, 255, 255, 255, 255};
     for (int i = 1; i <= most_own_pictures + 2; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "dot-%02d.png", i);
-        write_fixture(folder.path() / name, 1, 1, PNG_FORMAT_GRAY, dot);
+        write_fixture(folder.path() / name, 3, 3, PNG_FORMAT_GRAY, dot);
     }
     Messages messages;
     const OwnPictures own = read_own_pictures(folder.path().string(), true, messages.file);

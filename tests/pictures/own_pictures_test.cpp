@@ -5,21 +5,51 @@
 #include "pictures/sheet.h"
 #include "shell/frames.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 namespace pip {
 namespace {
 
-// The regions an own picture leaves in the drawing area, as the fill sees them.
-std::size_t regions_of(const Outline& outline) {
+// A page of the drawing area's own shape on the monitor, four image columns to a screen column:
+// its picture fills the area, frame to frame.
+constexpr int area_sheet_width = 4 * 483;
+constexpr int area_sheet_height = 4 * 369;
+
+// The regions an own picture leaves in the drawing area, as the fill sees them, and their sizes.
+RegionMap regions_of(const Outline& outline) {
     Easel easel;
     clear_drawing_area(easel.machine());
-    draw_own_picture(easel.machine(), make_own_picture("sheet", outline));
-    return find_regions(easel.machine().display().pages[0], region_area).regions.size();
+    draw_own_picture(easel.machine(), make_own_picture("sheet", Conversion{outline, {}}));
+    return find_regions(easel.machine().display().pages[0], region_area);
 }
 
-TEST(OwnPictures, FitsTheImageAtTheMonitorsShapeCentredInTheArea) {
+std::size_t region_count(const Conversion& conversion) {
+    return regions_of(conversion.outline).regions.size();
+}
+
+int smallest_region(const Conversion& conversion) {
+    int smallest = 1 << 30;
+    for (const Region& r : regions_of(conversion.outline).regions) {
+        smallest = std::min(smallest, r.pixels);
+    }
+    return smallest;
+}
+
+// A box around the page's middle, cut in two by a line across: three regions with the paper
+// around it.
+Sheet cut_box(std::uint8_t value, int thickness) {
+    Sheet sheet(area_sheet_width, area_sheet_height);
+    for (int t = 0; t < thickness; ++t) {
+        sheet.box(200 + t, 200 + t, 1700 - t, 1300 - t, value);
+        sheet.line(200, 750 + t, 1700, 750 + t, value);
+    }
+    return sheet;
+}
+
+TEST(OwnPictures, FitsTheImageAtTheMonitorsShapeAndStretchesAThinMarginToTheFrame) {
     struct Case {
         int width, height;
         Rect box;
@@ -29,67 +59,191 @@ TEST(OwnPictures, FitsTheImageAtTheMonitorsShapeCentredInTheArea) {
         // 369 columns by 269 rows: as wide as tall on the 4:3 monitor.
         {100, 100, {72, 29, 440, 297}, "a square looks square"},
         {1, 1, {72, 29, 440, 297}, "a single pixel is enlarged alike"},
-        {4000, 3000, {15, 31, 497, 294}, "a 4:3 scan is as wide as the area"},
+        {4000, 3000, {15, 29, 497, 297}, "a 4:3 photo's five spare rows go: it meets the frame"},
+        {1500, 1000, {15, 46, 497, 280}, "3:2 leaves 34 rows, too many to stretch"},
         {1000, 4000, {210, 29, 301, 297}, "a tall strip is as tall as the area"},
         {10000, 10, {15, 163, 497, 163}, "a thread of an image keeps one row"},
+        {0, 10, {0, 0, -1, -1}, "no columns, no box"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(fitted_box(c.width, c.height, own_picture_area, SourcePixels::square), c.box);
+        EXPECT_EQ(picture_box(c.width, c.height), c.box);
     }
 }
 
-TEST(OwnPictures, ADarkPixelIsOneBelowHalfLuminanceOverWhite) {
+TEST(OwnPictures, LuminanceIsRec601OverWhite) {
     struct Case {
         int channels;
         std::vector<std::uint8_t> pixel;
-        bool dark;
+        int luminance;
     };
     const Case cases[] = {
-        {1, {127}, true},          {1, {128}, false},
-        {3, {255, 0, 0}, true},    {3, {0, 255, 0}, false}, // green is bright, red is not
-        {3, {0, 0, 255}, true},    {3, {130, 130, 125}, false},
-        {4, {0, 0, 0, 0}, false},  {4, {0, 0, 0, 255}, true}, // transparency is white
-        {4, {0, 0, 0, 128}, true}, {4, {0, 0, 0, 127}, false},
-        {2, {0, 0}, false},        {2, {0, 200}, true},
+        {1, {127}, 127},
+        {3, {255, 0, 0}, 76},
+        {3, {0, 255, 0}, 150},
+        {3, {0, 0, 255}, 29},
+        {4, {0, 0, 0, 0}, 255},
+        {4, {0, 0, 0, 255}, 0},
+        {4, {0, 0, 0, 128}, 127},
+        {2, {0, 0}, 255},
+        {2, {100, 255}, 100},
+        {2, {0, 51}, 204},
+        {4, {255, 255, 255, 9}, 255},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.channels << " channels, first " << +c.pixel[0]
                                           << ", last " << +c.pixel.back());
-        const Outline outline = outline_of({1, 1, c.channels, c.pixel});
-        ASSERT_GT(outline.ink.size(), 0u);
-        EXPECT_EQ(outline.inked(outline.box.x1, outline.box.y1), c.dark);
-        EXPECT_EQ(outline.inked(outline.box.x2, outline.box.y2), c.dark) << "the whole block";
+        EXPECT_EQ(pixel_luminance(c.pixel.data(), c.channels), c.luminance);
     }
 }
 
-TEST(OwnPictures, ThinLinesOfABigScanStillCloseTheirRegions) {
-    // A 4000x3000 scan shrinks by eight: one-pixel lines would mostly fall between the pixels
-    // a nearest-pixel shrink looks at.
-    Sheet sheet(4000, 3000);
-    sheet.box(100, 100, 3899, 2899);
-    EXPECT_EQ(regions_of(outline_of(sheet.view())), 2u) << "around the box, and inside it";
-    sheet.line(100, 100, 3899, 2899);  // the diagonal cuts the box in two
-    sheet.line(100, 2899, 1000, 2224); // and a stroke that ends in the open, which closes nothing
-    EXPECT_EQ(regions_of(outline_of(sheet.view())), 3u);
+TEST(OwnPictures, PaleButClearLinesAreInkAndAFaintShadeOfPaperIsNot) {
+    // The cut-off follows the page: on clean paper a line a fifth darker than it closes its
+    // regions as a black one does, where a fixed mid-grey lost everything lighter than 128.
+    struct Case {
+        std::uint8_t line;
+        std::size_t regions;
+    };
+    const Case cases[] = {{0, 3}, {128, 3}, {170, 3}, {200, 3}, {240, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(+c.line);
+        EXPECT_EQ(region_count(convert_image(cut_box(c.line, 6).view())), c.regions);
+    }
 }
 
-TEST(OwnPictures, TinyImagesAreEnlargedIntoBlocks) {
-    Sheet sheet(3, 3);
-    sheet.ink(1, 1);
-    const Outline outline = outline_of(sheet.view());
-    // The middle third of the box either way, give or take the rounding of its edges.
-    int inked = 0;
-    for (int y = outline.box.y1; y <= outline.box.y2; ++y) {
-        for (int x = outline.box.x1; x <= outline.box.x2; ++x) {
-            inked += outline.inked(x, y);
+TEST(OwnPictures, FallingLightAndShadedPaperAreNotInk) {
+    // Light falling off from the left edge to a third on the right, and a band of shadow: the
+    // paper's light is followed, so the dark side keeps its lines and gets no block of ink.
+    Sheet sheet = cut_box(0, 6);
+    for (int y = 0; y < area_sheet_height; ++y) {
+        for (int x = 0; x < area_sheet_width; ++x) {
+            const double light = 1.0 - 0.65 * x / area_sheet_width;
+            const double shade = y > 900 && y < 1100 ? 0.75 : 1.0;
+            sheet.at(x, y) = static_cast<std::uint8_t>(std::lround(sheet.at(x, y) * light * shade));
         }
     }
-    EXPECT_NEAR(inked, (outline.width() / 3) * (outline.height() / 3), 2 * outline.width());
-    EXPECT_TRUE(outline.inked((outline.box.x1 + outline.box.x2) / 2,
-                              (outline.box.y1 + outline.box.y2) / 2));
-    EXPECT_FALSE(outline.inked(outline.box.x1, outline.box.y1));
-    EXPECT_EQ(regions_of(outline), 1u) << "a blob closes nothing";
+    const Conversion conversion = convert_image(sheet.view());
+    EXPECT_EQ(region_count(conversion), 3u);
+    EXPECT_LT(conversion.report.ink_share(), 0.08);
+}
+
+TEST(OwnPictures, AntiAliasedHairlinesOfABigScanStayWhole) {
+    // One-pixel lines of a 4000x3000 scan, drawn half-covering two pixels each in grey as
+    // anti-aliasing leaves them: eight image pixels to a screen pixel, a line a sixteenth of one.
+    Sheet sheet(4000, 3000);
+    for (int i = 100; i <= 3900; ++i) {
+        for (const int edge : {100, 2900}) {
+            sheet.ink(i, edge, 160);
+            sheet.ink(i, edge + 1, 160);
+        }
+        if (i <= 2900) {
+            for (const int edge : {100, 3900}) {
+                sheet.ink(edge, i, 160);
+                sheet.ink(edge + 1, i, 160);
+            }
+        }
+        // The diagonal, split over two pixels as it runs.
+        const double y = 100 + (i - 100) * 2800.0 / 3800.0;
+        const auto row = static_cast<int>(y);
+        const double below = y - row;
+        sheet.ink(i, row, static_cast<std::uint8_t>(255 - 190 * (1 - below)));
+        sheet.ink(i, row + 1, static_cast<std::uint8_t>(255 - 190 * below));
+    }
+    EXPECT_EQ(region_count(convert_image(sheet.view())), 3u)
+        << "around the box, and its two halves";
+}
+
+TEST(OwnPictures, BreaksOfOneOrTwoScreenPixelsAreClosedAndWiderOnesStayOpen) {
+    // The cut line has a gap of so many screen pixels (four image columns each) in its middle.
+    // The shrink itself bridges a single pixel; the closing on the screen's pixels does two.
+    struct Case {
+        int gap;
+        std::size_t regions;
+        bool closing;
+    };
+    for (const Case c : {Case{1, 3, false}, Case{2, 3, true}, Case{4, 2, false}}) {
+        SCOPED_TRACE(c.gap);
+        Sheet sheet = cut_box(0, 4);
+        sheet.fill(900, 740, 900 + 4 * c.gap - 1, 760, 255);
+        const Conversion conversion = convert_image(sheet.view());
+        EXPECT_EQ(region_count(conversion), c.regions);
+        EXPECT_EQ(conversion.report.gaps_closed > 0, c.closing);
+    }
+}
+
+TEST(OwnPictures, RegionsTooSmallToHitBecomeOutlineAndPinholesVanish) {
+    // A row of cells about 4x5 screen pixels inside (under 40) and one of 7x7 (49), and a bar
+    // six pixels thick, still a line, with one-pixel holes in it.
+    Sheet sheet(area_sheet_width, area_sheet_height);
+    for (int i = 0; i < 10; ++i) {
+        sheet.box(200 + 20 * i, 300, 220 + 20 * i, 330); // 5 columns, 5 or 6 rows apart
+    }
+    sheet.box(600, 300, 636, 350);
+    sheet.fill(200, 800, 1700, 833);
+    for (int x = 300; x < 1600; x += 100) {
+        sheet.fill(x, 814, x + 3, 819, 255);
+    }
+    const Conversion conversion = convert_image(sheet.view());
+    EXPECT_GE(smallest_region(conversion), smallest_region_pixels);
+    EXPECT_EQ(region_count(conversion), 2u) << "the paper and the 7x7 cell";
+
+    EXPECT_GE(conversion.report.specks_merged, 10);
+}
+
+TEST(OwnPictures, ArtReachingTheImagesEdgeMeetsTheFrame) {
+    // A jigsaw's cuts run to the image's edge. On a 4:3 page the picture reaches the frame; on a
+    // square one the sides the cuts reach are drawn, so each piece still closes.
+    struct Case {
+        int width, height;
+        std::size_t regions;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1600, 1200, 9, "3x3 pieces against the frame"},
+        {1200, 1200, 9 + 2, "3x3 pieces, and the margins either side"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Sheet sheet(c.width, c.height);
+        for (int i = 1; i <= 2; ++i) {
+            for (int t = 0; t < 3; ++t) {
+                sheet.line(0, i * c.height / 3 + t, c.width - 1, i * c.height / 3 + t);
+                for (int y = 0; y < c.height; ++y) {
+                    sheet.ink(i * c.width / 3 + t, y);
+                }
+            }
+        }
+        const Conversion conversion = convert_image(sheet.view());
+        EXPECT_EQ(region_count(conversion), c.regions);
+        EXPECT_EQ(conversion.report.regions, 9);
+    }
+}
+
+TEST(OwnPictures, ALargeDarkAreaKeepsItsEdgeAsTheLineAndTheLinesInsideIt) {
+    // A dark grey disc with a black line across it, on white: the disc's edge is the line, and
+    // the black line inside still cuts it in two.
+    Sheet sheet(1600, 1200);
+    for (int y = 0; y < 1200; ++y) {
+        for (int x = 0; x < 1600; ++x) {
+            const int dx = x - 800, dy = y - 600;
+            if (dx * dx + dy * dy < 450 * 450) {
+                sheet.ink(x, y, std::abs(dy) < 4 ? 0 : 70);
+            }
+        }
+    }
+    const Conversion conversion = convert_image(sheet.view());
+    EXPECT_EQ(region_count(conversion), 3u) << "around the disc, and its two halves";
+    EXPECT_LT(conversion.report.ink_share(), 0.05) << "an edge, not a block";
+}
+
+TEST(OwnPictures, TheSamePixelsGiveTheSameOutlineOnAnyThread) {
+    const Sheet sheet = cut_box(90, 3);
+    const Conversion here = convert_image(sheet.view());
+    Conversion there;
+    std::thread worker([&] { there = convert_image(sheet.view()); });
+    worker.join();
+    EXPECT_EQ(here.outline.box, there.outline.box);
+    EXPECT_EQ(here.outline.ink, there.outline.ink);
 }
 
 TEST(OwnPictures, BadBuffersGiveWhiteNotACrash) {
@@ -106,35 +260,48 @@ TEST(OwnPictures, BadBuffersGiveWhiteNotACrash) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
-        const Outline outline = outline_of(c.image);
-        int inked = 0;
-        for (const std::uint8_t i : outline.ink) {
-            inked += i;
-        }
-        EXPECT_LE(inked, static_cast<int>(outline.ink.size()) / 50) << "at most the given part";
+        const Outline outline = convert_image(c.image).outline;
+        EXPECT_LE(outline.inked_pixels(), static_cast<int>(outline.ink.size()) / 20)
+            << "at most an edge of the given part";
     }
 }
 
-TEST(OwnPictures, TheThumbnailIsTheOutlineShrunkIntoAPickRectangle) {
-    Sheet sheet(400, 400);
-    sheet.box(0, 0, 399, 399);
-    const OwnPicture picture = make_own_picture("box", outline_of(sheet.view()));
+TEST(OwnPictures, APageWithoutTwoRegionsOrMostlyOutlineIsNoColouringPage) {
+    struct Case {
+        int regions, ink_pixels;
+        bool usable;
+    };
+    const Case cases[] = {
+        {0, 0, false}, {1, 10, false}, {2, 10, true}, {40, 350, true}, {40, 351, false}};
+    for (const Case& c : cases) {
+        ConversionReport report;
+        report.regions = c.regions;
+        report.ink_pixels = c.ink_pixels;
+        report.box_pixels = 1000;
+        EXPECT_EQ(unusable_because(report).empty(), c.usable) << c.regions << " " << c.ink_pixels;
+    }
+}
+
+TEST(OwnPictures, TheThumbnailFitsItsBoxAndHoldsAboutThePicturesShareOfInk) {
+    // A page of a fine grid: "any ink in the footprint" would make it a solid block.
+    Sheet sheet(1600, 1200);
+    for (int i = 0; i < 1600; i += 24) {
+        sheet.fill(i, 0, i + 2, 1199);
+    }
+    for (int i = 0; i < 1200; i += 24) {
+        sheet.fill(0, i, 1599, i + 2);
+    }
+    const OwnPicture picture = make_own_picture("grid", convert_image(sheet.view()));
     const Rect& box = picture.thumbnail.box;
     EXPECT_GE(box.x1, 0);
     EXPECT_GE(box.y1, 0);
     EXPECT_LE(box.x2, own_thumbnail_width - 1);
     EXPECT_LE(box.y2, own_thumbnail_height - 1);
-    // 74 columns are as long as 54 rows on the monitor: a square is as wide as the cell.
-    EXPECT_EQ(box.x2 - box.x1 + 1, own_thumbnail_width);
-    EXPECT_EQ(box.y2 - box.y1 + 1, 54);
-    // The frame of the square stays a closed frame, all four sides of the thumbnail's box.
-    for (int x = box.x1; x <= box.x2; ++x) {
-        EXPECT_TRUE(picture.thumbnail.inked(x, box.y1) && picture.thumbnail.inked(x, box.y2));
-    }
-    for (int y = box.y1; y <= box.y2; ++y) {
-        EXPECT_TRUE(picture.thumbnail.inked(box.x1, y) && picture.thumbnail.inked(box.x2, y));
-    }
-    EXPECT_FALSE(picture.thumbnail.inked((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2));
+    const double picture_share = picture.report.ink_share();
+    const double thumbnail_share = static_cast<double>(picture.thumbnail.inked_pixels()) /
+                                   static_cast<double>(picture.thumbnail.ink.size());
+    EXPECT_GT(thumbnail_share, 0.7 * picture_share);
+    EXPECT_LT(thumbnail_share, 1.3 * picture_share);
 }
 
 } // namespace

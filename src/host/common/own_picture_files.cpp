@@ -37,9 +37,8 @@ struct Decoding {
     png_infop info = nullptr;
     std::string png_error;
     std::string why;
-    std::optional<OutlineShrinker> shrinker;
-    std::vector<png_byte> samples; // one row, or the whole image when it is interlaced
-    std::vector<png_bytep> rows;
+    std::vector<png_byte> samples;   // one row
+    std::vector<png_byte> luminance; // an interlaced image, whole, a byte a pixel
 };
 
 void png_failed(png_structp png, png_const_charp message) {
@@ -49,8 +48,34 @@ void png_failed(png_structp png, png_const_charp message) {
 
 void png_warning_ignored(png_structp, png_const_charp) {}
 
-// Decodes the open file row by row into decoding.shrinker; false with decoding.why set.
-bool decode(std::FILE* file, Decoding& decoding) {
+// An interlaced image comes in seven passes, each a smaller image of every so many pixels: each
+// pass's pixels go to their places in the luminance plane, which then goes out row by row.
+void read_passes(png_structp png, Decoding& decoding, png_uint_32 width, png_uint_32 height,
+                 int channels, DecodedRows& rows) {
+    decoding.luminance.assign(static_cast<std::size_t>(width) * height, 255);
+    for (int pass = 0; pass < 7; ++pass) {
+        const png_uint_32 pass_rows = PNG_PASS_ROWS(height, pass);
+        const png_uint_32 pass_columns = PNG_PASS_COLS(width, pass);
+        if (pass_rows == 0 || pass_columns == 0) {
+            continue; // libpng skips an empty pass too
+        }
+        for (png_uint_32 r = 0; r < pass_rows; ++r) {
+            png_read_row(png, decoding.samples.data(), nullptr);
+            const std::size_t y = PNG_PASS_START_ROW(pass) + r * PNG_PASS_ROW_OFFSET(pass);
+            for (png_uint_32 c = 0; c < pass_columns; ++c) {
+                const std::size_t x = PNG_PASS_START_COL(pass) + c * PNG_PASS_COL_OFFSET(pass);
+                decoding.luminance[y * width + x] = pixel_luminance(
+                    &decoding.samples[c * static_cast<std::size_t>(channels)], channels);
+            }
+        }
+    }
+    for (png_uint_32 y = 0; y < height; ++y) {
+        rows.add_row({&decoding.luminance[static_cast<std::size_t>(y) * width], width}, 1);
+    }
+}
+
+// Decodes the open file into rows; false with decoding.why set.
+bool decode(std::FILE* file, Decoding& decoding, DecodedRows& rows) {
     decoding.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding.png_error, png_failed,
                                           png_warning_ignored);
     decoding.info = decoding.png == nullptr ? nullptr : png_create_info_struct(decoding.png);
@@ -72,35 +97,39 @@ bool decode(std::FILE* file, Decoding& decoding) {
         decoding.why = "over 50 megapixels";
         return false;
     }
-    // Everything as 8-bit grey or RGB, with alpha where the file has transparency.
+    // Everything as 8-bit grey or RGB, with alpha where the file has transparency, encoded as
+    // sRGB: the same page saved with another gamma gives the same samples.
     png_set_expand(png);
     png_set_strip_16(png);
-    const int passes = png_set_interlace_handling(png);
+    png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     png_read_update_info(png, info);
     const int channels = png_get_channels(png, info);
-    const std::size_t stride = png_get_rowbytes(png, info);
-    decoding.shrinker.emplace(static_cast<int>(width), static_cast<int>(height), own_picture_area,
-                              SourcePixels::square);
-    if (passes == 1) {
-        decoding.samples.resize(stride);
-        for (png_uint_32 y = 0; y < height; ++y) {
-            png_read_row(png, decoding.samples.data(), nullptr);
-            decoding.shrinker->add_row(decoding.samples, channels);
-        }
-    } else {
-        // An interlaced image comes in passes over the whole of it.
-        decoding.samples.resize(stride * height);
-        decoding.rows.resize(height);
-        for (png_uint_32 y = 0; y < height; ++y) {
-            decoding.rows[y] = decoding.samples.data() + stride * y;
-        }
-        png_read_image(png, decoding.rows.data());
-        for (png_uint_32 y = 0; y < height; ++y) {
-            decoding.shrinker->add_row({decoding.rows[y], stride}, channels);
-        }
+    decoding.samples.resize(png_get_rowbytes(png, info));
+    rows.start(static_cast<int>(width), static_cast<int>(height));
+    if (interlaced) {
+        read_passes(png, decoding, width, height, channels, rows);
+        return true;
+    }
+    for (png_uint_32 y = 0; y < height; ++y) {
+        png_read_row(png, decoding.samples.data(), nullptr);
+        rows.add_row(decoding.samples, channels);
     }
     return true;
 }
+
+// The rows into a conversion, made once the size is known.
+class ConvertedRows : public DecodedRows {
+  public:
+    void start(int width, int height) override { converter_.emplace(width, height); }
+    void add_row(std::span<const std::uint8_t> samples, int channels) override {
+        converter_->add_row(samples, channels);
+    }
+    Conversion finish() { return std::move(*converter_).finish(); }
+
+  private:
+    std::optional<PageConverter> converter_;
+};
 
 bool is_png_name(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
@@ -125,33 +154,41 @@ std::string default_pictures_folder() {
     return (base / "pippaloo-colors" / "pictures").string();
 }
 
-std::optional<Outline> read_picture_file(const std::string& path, std::string& why) {
+bool decode_picture_file(const std::string& path, DecodedRows& rows, std::string& why) {
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(path, error);
     if (error) {
         why = error.message();
-        return std::nullopt;
+        return false;
     }
     if (bytes > largest_picture_file_bytes) {
         why = "over 64 MiB";
-        return std::nullopt;
+        return false;
     }
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) {
         why = std::strerror(errno);
-        return std::nullopt;
+        return false;
     }
     const auto decoding = std::make_unique<Decoding>();
     try {
-        if (!decode(file.get(), *decoding)) {
+        if (!decode(file.get(), *decoding, rows)) {
             why = decoding->why;
-            return std::nullopt;
+            return false;
         }
     } catch (const std::bad_alloc&) {
         why = "too big to read";
+        return false;
+    }
+    return true;
+}
+
+std::optional<Conversion> read_picture_file(const std::string& path, std::string& why) {
+    ConvertedRows rows;
+    if (!decode_picture_file(path, rows, why)) {
         return std::nullopt;
     }
-    return std::move(*decoding->shrinker).finish();
+    return rows.finish();
 }
 
 OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* messages) {
@@ -183,13 +220,16 @@ OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* 
             break;
         }
         std::string why;
-        std::optional<Outline> outline = read_picture_file(path.string(), why);
-        if (!outline) {
+        std::optional<Conversion> conversion = read_picture_file(path.string(), why);
+        if (conversion) {
+            why = unusable_because(conversion->report);
+        }
+        if (!why.empty()) {
             std::fprintf(messages, "pippaloo: skipping %s: %s\n", path.string().c_str(),
                          why.c_str());
             continue;
         }
-        own.pictures.push_back(make_own_picture(path.filename().string(), std::move(*outline)));
+        own.pictures.push_back(make_own_picture(path.filename().string(), std::move(*conversion)));
     }
     return own;
 }

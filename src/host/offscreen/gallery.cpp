@@ -83,6 +83,18 @@ std::string lint_line(const OutlineLint& lint) {
     return line;
 }
 
+// What the conversion of an own picture found and did, for its line of the index.
+std::string conversion_line(const OwnPicture& picture) {
+    const ConversionReport& r = picture.report;
+    char share[16];
+    std::snprintf(share, sizeof share, "%.1f%%", r.ink_share() * 100);
+    return "own picture " + picture.name + ": regions " + std::to_string(r.regions) + ", ink " +
+           share + ", lines " + std::to_string(r.line_cut_percent) +
+           "% darker than the paper, gaps closed " + std::to_string(r.gaps_closed) +
+           ", specks merged " + std::to_string(r.specks_merged) + ", dust dropped " +
+           std::to_string(r.dust_dropped) + ", sides closed " + std::to_string(r.sides_closed);
+}
+
 std::string report(const std::string& name, const RegionMap& map, const OutlineLint& lint,
                    const std::vector<Point>& strays) {
     std::ostringstream out;
@@ -161,7 +173,8 @@ bool write_picture(GalleryWriter& writer, int page, int number, const OwnPicture
     const OutlineLint lint = lint_outlines(display.pages[0], region_area, map);
     const std::vector<std::uint32_t> screen = shot_pixels(display);
     index += std::string(name) + " regions " + std::to_string(map.regions.size()) + " outside " +
-             std::to_string(strays.size()) + " " + lint_line(lint) + "\n";
+             std::to_string(strays.size()) + " " + lint_line(lint) +
+             (own_picture != nullptr ? "; " + conversion_line(*own_picture) : "") + "\n";
     const std::string base(name);
     return writer.png(base + ".png", screen, page_width, page_height) &&
            writer.png(base + "-43.png", scale_to_4_3(screen), wide_width, wide_height) &&
