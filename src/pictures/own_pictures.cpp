@@ -1,5 +1,7 @@
 #include "pictures/own_pictures.h"
 
+#include "pictures/own_raster.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -14,7 +16,8 @@ constexpr double screen_rows_per_square = 350.0 / 480.0;
 
 // The outline shrunk into the thumbnail box. A thumbnail pixel stands for some forty picture
 // pixels, so "any ink there" would turn a detailed page into a blob: the pixels that hold the
-// most ink are kept, as many as give the thumbnail the picture's own share of ink.
+// most ink are kept, as many as give the thumbnail the picture's own share of ink, and with
+// them the pixels of half as much ink that carry their lines on, so that a line stays a line.
 Outline thumbnail_of(const Outline& outline) {
     const Rect area{0, 0, own_thumbnail_width - 1, own_thumbnail_height - 1};
     Outline thumbnail;
@@ -53,9 +56,21 @@ Outline thumbnail_of(const Outline& outline) {
     std::nth_element(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(wanted - 1),
                      ranked.end(), std::greater<>());
     const int least = std::max(ranked[wanted - 1], 1);
+    Mask kept(columns, rows, 0);
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        kept.values[i] = coverage[i] >= (least + 1) / 2 ? 1 : 0;
+    }
+    const Parts lines = connected_parts(kept, 1, Neighbours::eight);
+    std::vector<bool> strong(lines.pixels.size(), false);
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        if (coverage[i] >= least) {
+            strong[static_cast<std::size_t>(lines.part.values[i])] = true;
+        }
+    }
     thumbnail.ink.resize(coverage.size());
     for (std::size_t i = 0; i < coverage.size(); ++i) {
-        thumbnail.ink[i] = coverage[i] >= least ? 1 : 0;
+        const int part = lines.part.values[i];
+        thumbnail.ink[i] = part >= 0 && strong[static_cast<std::size_t>(part)] ? 1 : 0;
     }
     return thumbnail;
 }
