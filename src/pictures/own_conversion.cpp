@@ -21,8 +21,8 @@ constexpr int area_radius = 8;
 constexpr int edge_radius = 2;
 // The line cut-off in 256ths of the paper's light: the paper's median darkness twice over plus
 // this much, and within these bounds.
-constexpr int line_cut_base = 24;
-constexpr int line_cut_least = 28;
+constexpr int line_cut_base = 12;
+constexpr int line_cut_least = 20;
 constexpr int line_cut_most = 110;
 // And never less than this many levels (of 255) below the paper, so the grain of a black fill
 // is not ink.
@@ -264,8 +264,8 @@ PageConverter::PageConverter(int width, int height)
     work_height_ = (box_.y2 - box_.y1 + 1) * work_scale;
     work_.assign(static_cast<std::size_t>(work_width_) * static_cast<std::size_t>(work_height_),
                  white);
-    pair_columns_ = width_ >= 2 * work_width_;
-    pair_rows_ = height_ >= 2 * work_height_;
+    pair_columns_ = width_ >= work_width_;
+    pair_rows_ = height_ >= work_height_;
     first_column_.resize(static_cast<std::size_t>(work_width_));
     last_column_.resize(static_cast<std::size_t>(work_width_));
     for (int t = 0; t < work_width_; ++t) {
