@@ -5,6 +5,7 @@
 #include "pictures/own_pages.h"
 #include "shell/frames.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -149,6 +150,92 @@ TEST(OwnPictureFiles, ReadsGoodPicturesInNameOrderAndSkipsEachBadOneWithALine) {
         EXPECT_NE(lines[i].find(expected[i].first), std::string::npos) << lines[i];
         EXPECT_NE(lines[i].find(expected[i].second), std::string::npos) << lines[i];
     }
+}
+
+TEST(OwnPictureFiles, TheSamePageWithAnotherGammaOrColourTypeConvertsAlike) {
+    // A box in grey 150 cut in two, and a hairline of grey 240 across its lower half: too faint
+    // to be ink, unless a file stored in linear light is read as if it were sRGB (240 is 222
+    // there) and the hairline cuts a fourth region.
+    constexpr int width = 400, height = 300;
+    std::vector<std::uint8_t> grey(width * height, 255);
+    const auto set = [&](int x, int y, std::uint8_t v) { grey[y * width + x] = v; };
+    for (int i = 40; i <= 360; ++i) {
+        for (int t = 0; t < 2; ++t) {
+            set(i, 40 + t, 150);
+            set(i, 260 - t, 150);
+            set(i, 150 + t, 150);
+            if (i <= 260) {
+                set(40 + t, i, 150);
+                set(360 - t, i, 150);
+            }
+        }
+        set(i, 205, 240);
+    }
+    const ScratchFolder folder("own-pictures-encodings");
+    const fs::path& dir = folder.path();
+    write_fixture(dir / "a-grey.png", width, height, PNG_FORMAT_GRAY, grey.data());
+    std::vector<std::uint8_t> rgb, ga;
+    std::vector<std::uint16_t> linear;
+    for (const std::uint8_t v : grey) {
+        rgb.insert(rgb.end(), {v, v, v});
+        ga.insert(ga.end(), {v, 255});
+        linear.push_back(static_cast<std::uint16_t>(std::lround(65535 * std::pow(v / 255.0, 2.2))));
+    }
+    write_fixture(dir / "b-rgb.png", width, height, PNG_FORMAT_RGB, rgb.data());
+    write_fixture(dir / "c-grey-alpha.png", width, height, PNG_FORMAT_GA, ga.data());
+    write_fixture(dir / "d-linear-16.png", width, height, PNG_FORMAT_LINEAR_Y, linear.data());
+    {
+        // A palette of the three greys.
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = width;
+        image.height = height;
+        image.format = PNG_FORMAT_RGB_COLORMAP;
+        image.colormap_entries = 3;
+        const std::uint8_t colours[] = {255, 255, 255, 150, 150, 150, 240, 240, 240};
+        std::vector<std::uint8_t> indices;
+        for (const std::uint8_t v : grey) {
+            indices.push_back(v == 255 ? 0 : v == 150 ? 1 : 2);
+        }
+        ASSERT_TRUE(png_image_write_to_file(&image, (dir / "e-palette.png").c_str(), 0,
+                                            indices.data(), 0, colours))
+            << image.message;
+    }
+    Messages messages;
+    const OwnPictures own = read_own_pictures(dir.string(), true, messages.file);
+    ASSERT_EQ(own.pictures.size(), 5u);
+    Easel easel;
+    clear_drawing_area(easel.machine());
+    draw_own_picture(easel.machine(), own.pictures[0]);
+    EXPECT_EQ(find_regions(easel.machine().display().pages[0], region_area).regions.size(), 3u);
+    for (const OwnPicture& p : own.pictures) {
+        EXPECT_EQ(p.outline.box, own.pictures[0].outline.box) << p.name;
+        EXPECT_EQ(p.outline.ink, own.pictures[0].outline.ink) << p.name;
+    }
+}
+
+TEST(OwnPictureFiles, APageWithoutTwoRegionsOrMostlyOutlineIsLeftOutWithALine) {
+    const ScratchFolder folder("own-pictures-unusable");
+    const std::vector<std::uint8_t> blank(64 * 48, 255);
+    write_fixture(folder.path() / "blank.png", 64, 48, PNG_FORMAT_GRAY, blank.data());
+    // A band of black and white scattered at random, as a photo of gravel, between two white
+    // margins: two regions, and mostly outline.
+    std::vector<std::uint8_t> gravel(640 * 480, 255);
+    std::uint32_t seed = 1;
+    for (std::size_t i = 0; i < gravel.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const std::size_t x = i % 640;
+        gravel[i] = x > 150 && x < 550 && (seed >> 28) < 8 ? 0 : 255;
+    }
+    write_fixture(folder.path() / "gravel.png", 640, 480, PNG_FORMAT_GRAY, gravel.data());
+    Messages messages;
+    EXPECT_TRUE(read_own_pictures(folder.path().string(), true, messages.file).pictures.empty());
+    const std::vector<std::string> lines = messages.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("blank.png: 1 region to colour, fewer than 2"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("gravel.png"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("% outline, over 35%"), std::string::npos) << lines[1];
 }
 
 TEST(OwnPictureFiles, KeepsRoomForThreePagesAndSaysWhatIsLeftOut) {

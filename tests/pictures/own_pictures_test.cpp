@@ -1,5 +1,6 @@
 #include "host/offscreen/easel.h"
 #include "host/offscreen/gallery.h"
+#include "pictures/chooser_cells.h"
 #include "pictures/own_pages.h"
 #include "pictures/own_pictures.h"
 #include "pictures/sheet.h"
@@ -302,6 +303,40 @@ TEST(OwnPictures, TheThumbnailFitsItsBoxAndHoldsAboutThePicturesShareOfInk) {
                                    static_cast<double>(picture.thumbnail.ink.size());
     EXPECT_GT(thumbnail_share, 0.7 * picture_share);
     EXPECT_LT(thumbnail_share, 1.3 * picture_share);
+}
+
+TEST(OwnPictures, ThumbnailsStayInsideTheirCellsFramesAndPickRectangles) {
+    // Fifteen pictures whose outlines run round the whole of their box, wide, square and tall:
+    // their thumbnails reach the thumbnail box's edges, and must still leave every pixel of the
+    // red cell frames red and change nothing outside the pick rectangles.
+    OwnPictures own;
+    const int sizes[][2] = {{1600, 1200}, {1200, 1200}, {600, 1200}};
+    for (int i = 0; i < chooser_cells; ++i) {
+        Sheet sheet(sizes[i % 3][0], sizes[i % 3][1]);
+        for (int t = 0; t < 8; ++t) {
+            sheet.box(t, t, sheet.width - 1 - t, sheet.height - 1 - t);
+        }
+        sheet.line(0, sheet.height / 2, sheet.width - 1, sheet.height / 2);
+        own.pictures.push_back(make_own_picture("frame", convert_image(sheet.view())));
+    }
+    Easel easel;
+    Machine& m = easel.machine();
+    clear_drawing_area(m);
+    draw_chooser_frames(m);
+    const Page before = m.display().pages[0];
+    draw_own_chooser_page(m, book_chooser_pages + 1, own);
+    const Page& after = m.display().pages[0];
+    int frame_pixels = 0;
+    for (int y = drawing_area_inside.y1; y <= drawing_area_inside.y2; ++y) {
+        for (int x = drawing_area_inside.x1; x <= drawing_area_inside.x2; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * pip::page_width + x);
+            frame_pixels += before[i] == 4 ? 1 : 0;
+            EXPECT_FALSE(before[i] == 4 && after[i] != 4) << "frame pixel " << x << "," << y;
+            EXPECT_TRUE(before[i] == after[i] || chooser_cell_at(x, y).has_value())
+                << "outside the cells at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(frame_pixels, 0);
 }
 
 } // namespace
