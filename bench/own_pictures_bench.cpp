@@ -1,10 +1,10 @@
-// What an own picture costs to make: a 4000x3000 scan (a page scanned at about 350 dots an inch)
-// shrunk into the drawing area from a buffer, and the same read from its PNG file as the
-// program reads it, a row at a time. The scan is white with one-pixel lines, the slowest kind:
-// every pixel of a white footprint has to be looked at.
+// What an own picture costs to make. A 12-megapixel phone photo of a worksheet (4000x3000 RGB:
+// lines on paper under falling light, with sensor noise), converted from a buffer and from its
+// PNG file as the program reads it, a row at a time; and a 4000x3000 scan of one-pixel lines in
+// grey and RGB.
 #include "host/common/own_picture_files.h"
 #include "host/common/png_file.h"
-#include "pictures/own_pictures.h"
+#include "pictures/own_conversion.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -15,74 +15,93 @@
 namespace pip {
 namespace {
 
-constexpr int scan_width = 4000;
-constexpr int scan_height = 3000;
+constexpr int photo_width = 4000;
+constexpr int photo_height = 3000;
 
-// A grid of one-pixel lines every 97 pixels, as RRGGBB.
-std::vector<std::uint32_t> scan_pixels() {
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(scan_width * scan_height), 0xFFFFFF);
-    for (int y = 0; y < scan_height; ++y) {
-        for (int x = 0; x < scan_width; ++x) {
-            if (x % 97 == 0 || y % 97 == 0) {
-                pixels[static_cast<std::size_t>(y * scan_width + x)] = 0x202020;
+// RRGGBB pixels: a grid of lines, six pixels wide (a felt pen) for the photo or one for the
+// scan, every 97 pixels; the photo's light falls to half on the right and every channel has
+// noise of about eight levels.
+std::vector<std::uint32_t> page_pixels(bool photo) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(photo_width * photo_height));
+    std::uint32_t seed = 1;
+    for (int y = 0; y < photo_height; ++y) {
+        for (int x = 0; x < photo_width; ++x) {
+            const int pen = photo ? 6 : 1;
+            const bool line = x % 97 < pen || y % 97 < pen;
+            const int ink = line ? 40 : 240;
+            std::uint32_t rgb = 0;
+            for (int c = 0; c < 3; ++c) {
+                seed = seed * 1664525u + 1013904223u;
+                const int noise = photo ? static_cast<int>(seed >> 28) - 8 : 0;
+                const int light = photo ? 100 - 50 * x / photo_width : 100;
+                const int v = std::clamp(ink * light / 100 + noise, 0, 255);
+                rgb = rgb << 8 | static_cast<std::uint32_t>(v);
             }
+            pixels[static_cast<std::size_t>(y * photo_width + x)] = rgb;
         }
     }
     return pixels;
 }
 
-std::vector<std::uint8_t> scan_samples(int channels) {
-    const std::vector<std::uint32_t> pixels = scan_pixels();
+std::vector<std::uint8_t> samples_of(const std::vector<std::uint32_t>& pixels, int channels) {
     std::vector<std::uint8_t> samples;
     samples.reserve(pixels.size() * static_cast<std::size_t>(channels));
     for (const std::uint32_t p : pixels) {
-        const auto grey = static_cast<std::uint8_t>(p & 0xFF);
-        for (int c = 0; c < channels; ++c) {
-            samples.push_back(c == 3 ? 255 : grey); // alpha, when there is one, opaque
+        if (channels == 1) {
+            samples.push_back(static_cast<std::uint8_t>(p & 0xFF));
+        } else {
+            samples.insert(samples.end(),
+                           {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+                            static_cast<std::uint8_t>(p)});
         }
     }
     return samples;
 }
 
-void report_memory(benchmark::State& state, const Outline& outline, std::size_t row_bytes) {
-    // The outline kept for the run, and the one row the file reader holds while it decodes.
-    state.counters["outline_bytes"] = static_cast<double>(outline.ink.size());
-    state.counters["row_bytes"] = static_cast<double>(row_bytes);
+void report(benchmark::State& state, const Conversion& conversion) {
+    state.counters["regions"] = conversion.report.regions;
+    state.counters["ink_percent"] = conversion.report.ink_share() * 100;
+    state.SetItemsProcessed(state.iterations() * photo_width * photo_height);
 }
 
-void BM_ScanToOutline(benchmark::State& state) {
-    const int channels = static_cast<int>(state.range(0));
-    const std::vector<std::uint8_t> samples = scan_samples(channels);
-    const ImageView scan{scan_width, scan_height, channels, samples};
-    Outline outline;
+void BM_BufferToOutline(benchmark::State& state) {
+    const bool photo = state.range(0) != 0;
+    const int channels = static_cast<int>(state.range(1));
+    const std::vector<std::uint8_t> samples = samples_of(page_pixels(photo), channels);
+    const ImageView image{photo_width, photo_height, channels, samples};
+    Conversion conversion;
     for (auto _ : state) {
-        outline = convert_image(scan).outline;
-        benchmark::DoNotOptimize(outline.ink.data());
+        conversion = convert_image(image);
+        benchmark::DoNotOptimize(conversion.outline.ink.data());
     }
-    report_memory(state, outline, static_cast<std::size_t>(scan_width * channels));
-    state.SetItemsProcessed(state.iterations() * scan_width * scan_height);
+    report(state, conversion);
 }
-BENCHMARK(BM_ScanToOutline)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BufferToOutline)
+    ->ArgNames({"photo", "channels"})
+    ->Args({1, 3})
+    ->Args({0, 1})
+    ->Args({0, 3})
+    ->Unit(benchmark::kMillisecond);
 
-void BM_ScanFileToOutline(benchmark::State& state) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("pippaloo-bench-scan-" + std::to_string(getpid()) + ".png");
+void BM_PhotoFileToOutline(benchmark::State& state) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        ("pippaloo-bench-photo-" + std::to_string(getpid()) + ".png");
     std::string error;
-    if (!write_png(path.string(), scan_pixels(), scan_width, scan_height, error)) {
+    if (!write_png(path.string(), page_pixels(true), photo_width, photo_height, error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Outline outline;
+    Conversion conversion;
     for (auto _ : state) {
         std::string why;
-        outline = read_picture_file(path.string(), why).value_or(Conversion{}).outline;
-        benchmark::DoNotOptimize(outline.ink.data());
+        conversion = read_picture_file(path.string(), why).value_or(Conversion{});
+        benchmark::DoNotOptimize(conversion.outline.ink.data());
     }
     std::filesystem::remove(path);
-    report_memory(state, outline, static_cast<std::size_t>(scan_width * 3));
-    state.SetItemsProcessed(state.iterations() * scan_width * scan_height);
+    report(state, conversion);
 }
-BENCHMARK(BM_ScanFileToOutline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoFileToOutline)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pip

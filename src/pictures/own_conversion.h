@@ -6,10 +6,10 @@
 //    centred; when the space left over is thin (a 4:3 photo leaves five rows) the image is
 //    stretched to the frame instead, so that art reaching the image's edge meets the frame.
 // 2. Shrinking, a row at a time. Every pixel becomes a luminance (Rec. 601, transparency over
-//    white). A big image is averaged over 2x2 pixels first, which halves the noise of a photo
-//    and keeps half the depth of a one-pixel line, and then shrunk to twice the picture's
-//    size on the screen by taking the darkest of each footprint, so no thin line falls between
-//    the pixels looked at. Only the shrunk image is kept: a 50-megapixel file needs a few MB.
+//    white). An image that is shrunk is averaged over 2x2 pixels first, which halves the noise
+//    of a photo and keeps half the depth of a one-pixel line, and then shrunk to twice the
+//    picture's size on the screen by taking the darkest of each footprint, so no thin line
+//    falls between the pixels looked at. Only the shrunk image is kept: a few MB for any file.
 // 3. The paper's own light. Within about eight screen pixels the brightest nearby value, after
 //    a closing (the largest, then the smallest, over a window of 17 pixels), is the paper, or
 //    a dark fill wider than a line: falling light, shaded paper and dark fills follow it.
