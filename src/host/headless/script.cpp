@@ -441,29 +441,4 @@ std::optional<std::vector<KeyStroke>> key_strokes(std::string_view name, bool nu
     return std::nullopt;
 }
 
-std::optional<double> parse_clock(std::string_view text) {
-    int field[3] = {0, 0, 0};
-    constexpr int most[3] = {23, 59, 59};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t colon = i < 2 ? text.find(':') : text.size();
-        if (colon == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const std::string_view part = text.substr(0, colon);
-        const bool digits =
-            !part.empty() && part.size() <= 2 && std::all_of(part.begin(), part.end(), [](char c) {
-                return std::isdigit(static_cast<unsigned char>(c));
-            });
-        if (!digits) {
-            return std::nullopt;
-        }
-        field[i] = std::stoi(std::string(part));
-        if (field[i] > most[i]) {
-            return std::nullopt;
-        }
-        text.remove_prefix(std::min(colon + 1, text.size()));
-    }
-    return field[0] * 3600.0 + field[1] * 60.0 + field[2];
-}
-
 } // namespace pip

@@ -77,7 +77,4 @@ std::variant<Script, ScriptError> parse_script(std::string_view text);
 // unknown name. kp5 with Num Lock off is a known key that types nothing.
 std::optional<std::vector<KeyStroke>> key_strokes(std::string_view name, bool numlock);
 
-// "HH:MM:SS" as seconds since midnight.
-std::optional<double> parse_clock(std::string_view text);
-
 } // namespace pip

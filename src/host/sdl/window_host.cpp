@@ -120,7 +120,7 @@ bool no_display_named() {
            std::getenv("WAYLAND_DISPLAY") == nullptr;
 }
 
-constexpr const char* no_display_error =
+constexpr char no_display_error[] =
     "no display to open it on (DISPLAY or WAYLAND_DISPLAY names no running desktop)";
 
 void use_software_renderer() {
@@ -140,40 +140,41 @@ std::tm local_time(std::time_t t) {
 
 } // namespace
 
-WindowHost::WindowHost(const WindowOptions& options)
-    : options_(options), fullscreen_(options.fullscreen || options.kiosk),
+WindowHost::WindowHost(const WindowOptions& options, std::FILE* notice_out)
+    : options_(options), notice_out_(notice_out), fullscreen_(options.fullscreen || options.kiosk),
       pacer_(*this, window_pace) {}
 
-std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, Message& why,
+                                             std::FILE* notice_out) {
     // A click that brings the window forward is a click too: a child just clicks.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, window_title);
     // In the kiosk closing the window sends no quit of its own; SIGTERM still does.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, options.kiosk ? "0" : "1");
     if (no_display_named()) {
-        error = no_display_error;
+        why = Message(no_display_error);
         return nullptr;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         SDL_Quit();
         return nullptr;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (invisible_driver(driver) && !named_by_user(driver)) {
-        error = no_display_error;
+        why = Message(no_display_error);
         SDL_Quit();
         return nullptr;
     }
     end_on_hangup_as_on_terminate();
-    std::unique_ptr<WindowHost> host(new WindowHost(options));
-    if (!host->create(error)) {
+    std::unique_ptr<WindowHost> host(new WindowHost(options, notice_out));
+    if (!host->create(why)) {
         return nullptr;
     }
     return host;
 }
 
-bool WindowHost::create(std::string& error) {
+bool WindowHost::create(Message& why) {
     counter_start_ = SDL_GetPerformanceCounter();
     counter_period_s_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 
@@ -193,7 +194,7 @@ bool WindowHost::create(std::string& error) {
         SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | shown);
     if (window_ == nullptr) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         return false;
     }
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
@@ -222,7 +223,7 @@ bool WindowHost::create(std::string& error) {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
     }
     if (renderer_ == nullptr) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         return false;
     }
     SDL_RendererInfo info{};
@@ -230,7 +231,7 @@ bool WindowHost::create(std::string& error) {
         SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
     create_textures();
     if (page_texture_ == nullptr) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         return false;
     }
     SDL_DisplayMode mode{};
@@ -685,16 +686,16 @@ std::string WindowHost::saved_pictures_place() {
 }
 
 void WindowHost::print_notice(const Display& display) {
-    const bool terminal = isatty(fileno(options_.notice_out)) != 0;
+    const bool terminal = isatty(fileno(notice_out_)) != 0;
     const std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
-    bool written = std::fputs(notice.c_str(), options_.notice_out) >= 0;
+    bool written = std::fputs(notice.c_str(), notice_out_) >= 0;
     if (!saved_folder_.empty()) {
         // The whole folder, which the notice's row may have had to shorten.
-        written = written && std::fprintf(options_.notice_out, "Saved pictures: %s\n",
-                                          saved_folder_.c_str()) >= 0;
+        written = written &&
+                  std::fprintf(notice_out_, "Saved pictures: %s\n", saved_folder_.c_str()) >= 0;
     }
-    written = written && std::fflush(options_.notice_out) == 0 && !std::ferror(options_.notice_out);
+    written = written && std::fflush(notice_out_) == 0 && !std::ferror(notice_out_);
     notice_written_ = notice_written_ && written;
 }
 

@@ -19,9 +19,10 @@
 #pragma once
 
 #include "host/common/pacer.h"
+#include "host/common/report.h"
+#include "host/common/run_modes.h"
 #include "host/common/view.h"
 #include "host/sdl/sound_output.h"
-#include "host/sdl/window_options.h"
 #include "platform/host.h"
 
 #include <SDL_events.h>
@@ -29,6 +30,7 @@
 #include <SDL_video.h>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -38,11 +40,13 @@ namespace pip {
 
 class WindowHost final : public Host, private HostSurface {
   public:
-    // Opens the window and, when there is one, the sound device. Null, with the reason in error,
+    // Opens the window and, when there is one, the sound device. Null, with the reason in why,
     // when no window can be opened: SDL's, or that there is no display (SDL's invisible drivers
     // are taken only when SDL_VIDEODRIVER names them). One host at a time: it owns SDL's start and
     // end.
-    static std::unique_ptr<WindowHost> open(const WindowOptions& options, std::string& error);
+    // The closing notice goes to notice_out.
+    static std::unique_ptr<WindowHost> open(const WindowOptions& options, Message& why,
+                                            std::FILE* notice_out = stdout);
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -82,8 +86,8 @@ class WindowHost final : public Host, private HostSurface {
     const Viewport& viewport() const { return viewport_; }
 
   private:
-    explicit WindowHost(const WindowOptions& options);
-    bool create(std::string& error);
+    WindowHost(const WindowOptions& options, std::FILE* notice_out);
+    bool create(Message& why);
     void create_textures();
     void destroy_textures();
     // Follows the window's size: the viewport, and the prescale texture to go with it.
@@ -128,6 +132,7 @@ class WindowHost final : public Host, private HostSurface {
     SoundOutput& sound();
 
     WindowOptions options_;
+    std::FILE* notice_out_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* page_texture_ = nullptr;
