@@ -585,11 +585,11 @@ void run_session(const Script& script, const HeadlessOptions& options, SessionRe
     auto program = std::make_unique<Program>(host); // two pages and more: not for the stack
     program->on_pass = [&](LoopPass pass) { result.watch.pass(*program, pass); };
     try {
-        run_colouring_book(*program);
-        result.quit = true;
-        result.watch.program_ended(*program);
-    } catch (const EndRequested&) {
-        // The script is over, or the watch stopped the run.
+        // Stopped: the script is over, or the watch stopped the run.
+        if (run_colouring_book(*program) == RunEnd::closing_screen) {
+            result.quit = true;
+            result.watch.program_ended(*program);
+        }
     } catch (const std::exception& e) {
         result.crash = e.what();
     }
