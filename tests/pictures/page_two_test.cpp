@@ -109,11 +109,11 @@ struct Chooser : PictureBoard {
 
 TEST(PageTwoThumbnails, EachCellShowsItsColoursInsideItsPickRectangle) {
     const Chooser c(11);
-    std::vector<std::set<int>> drawn(std::size(pick_rectangles));
+    std::vector<std::set<int>> drawn(chooser_cells);
     for (const Point p : c.changed()) {
         bool inside = false;
-        for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
-            if (pick_rectangles[i].contains(p.x, p.y)) {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (pick_rectangle(static_cast<int>(i) + 1).contains(p.x, p.y)) {
                 inside = true;
                 drawn[i].insert(c.at(p));
             }
