@@ -1,13 +1,28 @@
 // The headless runner's script parser with any text: it either names a line of the text in a
 // short message free of raw control bytes, or gives a time line in order, within the script's
-// length and its limits, with sane events.
+// length and its limits, with sane events. The command line's reader takes the text's words
+// too: a mode, or one short printable line that says why not.
+#include "host/common/run_modes.h"
 #include "host/headless/script.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
+
+namespace {
+
+bool printable_line(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pip;
@@ -18,13 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The command word, a quoted word of at most 60 characters (up to 4 bytes each) and the
         // words around it.
         constexpr std::size_t longest_message = 400;
-        const bool printable =
-            std::none_of(error->message.begin(), error->message.end(), [](char c) {
-                const auto byte = static_cast<unsigned char>(c);
-                return byte < 0x20 || byte == 0x7F;
-            });
         if (error->line < 1 || error->line > lines || error->message.empty() ||
-            error->message.size() > longest_message || !printable) {
+            error->message.size() > longest_message || !printable_line(error->message)) {
             std::abort();
         }
     } else {
@@ -54,5 +64,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     (void)key_strokes(text, size % 2 == 0);
+    // The first line's words, split at blanks, as a command line.
+    std::vector<std::string> words;
+    const std::string_view first = text.substr(0, text.find('\n'));
+    for (std::size_t i = 0; i < first.size() && words.size() < 16;) {
+        const std::size_t end = std::min(first.find(' ', i), first.size());
+        words.emplace_back(first.substr(i, end - i));
+        i = end + 1;
+    }
+    std::vector<const char*> arguments;
+    for (const std::string& word : words) {
+        arguments.push_back(word.c_str());
+    }
+    Message why;
+    if (!parse_command_line(arguments, why)) {
+        constexpr std::size_t longest_refusal = 400;
+        if (why.empty() || why.text().size() > longest_refusal || !printable_line(why.text())) {
+            std::abort();
+        }
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include "host/common/run_modes.h"
 #include "host/headless/outputs.h"
 #include "host/headless/script.h"
 

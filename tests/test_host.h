@@ -2,6 +2,7 @@
 // sets, and a log of queued tones.
 #pragma once
 
+#include "host/common/pointer_and_keys.h"
 #include "platform/host.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ class TestHost : public Host {
     PointerState state;
     bool mouse = true;
     bool pointer_visible = false;
-    int min_x = 0, max_x = 639, min_y = 0, max_y = 349;
+    PointerLimits limits;
     std::deque<KeyStroke> keys;
     std::vector<QueuedTone> tones;
     double sound_end = 0.0; // clock value at which queued sound ends
@@ -31,6 +32,9 @@ class TestHost : public Host {
     bool closing = false;    // a grown-up's closing request, as the kiosk's key gives it
     std::string saved_place; // where the host says pictures were saved
     double spent = 0.0;
+    bool closes_after_end = false; // an end request goes through the closing screen
+    bool finishing = false;        // drawing it, after saying so
+    int programs_ended = 0;
 
     double clock_seconds() override { return clock; }
     void spend(double seconds, const Display&) override {
@@ -40,12 +44,11 @@ class TestHost : public Host {
     bool mouse_installed() override { return mouse; }
     PointerState pointer() override { return state; }
     void warp_pointer(int x, int y) override {
-        state.x = x < min_x ? min_x : x > max_x ? max_x : x;
-        state.y = y < min_y ? min_y : y > max_y ? max_y : y;
+        const PagePixel at = limits.clamp({x, y});
+        state.x = at.x;
+        state.y = at.y;
     }
-    void set_pointer_limits(int x0, int x1, int y0, int y1) override {
-        min_x = x0, max_x = x1, min_y = y0, max_y = y1;
-    }
+    void set_pointer_limits(int x1, int x2, int y1, int y2) override { limits.set(x1, x2, y1, y2); }
     void set_pointer_visible(bool visible) override { pointer_visible = visible; }
     std::optional<KeyStroke> next_key() override {
         if (keys.empty()) {
@@ -61,10 +64,14 @@ class TestHost : public Host {
         sound_end = start + sound_s + silence_s;
     }
     double sound_queued_seconds() override { return sound_end > clock ? sound_end - clock : 0.0; }
-    bool end_requested() override { return end; }
+    bool end_requested() override { return end && !finishing; }
+    bool closing_screen_after_end() override {
+        finishing = closes_after_end;
+        return closes_after_end;
+    }
     bool closing_requested() override { return closing; }
     std::string saved_pictures_place() override { return saved_place; }
-    void program_ended(const Display&) override {}
+    void program_ended(const Display&) override { ++programs_ended; }
 
     void type(char c) { keys.push_back({static_cast<std::uint8_t>(c), 0}); }
     void type_scan(int scan) { keys.push_back({0, static_cast<std::uint8_t>(scan)}); }

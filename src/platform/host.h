@@ -58,6 +58,12 @@ class Host {
     // The outside world asks the program to end (window closed, SIGTERM, end of a script).
     virtual bool end_requested() = 0;
 
+    // Asked once, after an end request has stopped the program: whether it ends through its
+    // closing screen all the same, drawn at once (the host then passes no time, plays nothing and
+    // asks no more to end until program_ended), or stops where the request found it (a script
+    // that has run to its end, or closed).
+    virtual bool closing_screen_after_end() { return false; }
+
     // A grown-up asks the program to end through its closing screen, as Quit would (the kiosk's
     // Shift+Ctrl+Escape). The main loops ask on every pass; hosts without such a key say no.
     virtual bool closing_requested() { return false; }
@@ -67,6 +73,7 @@ class Host {
     virtual std::string saved_pictures_place() { return {}; }
 
     // The program has ended through its closing screen; display holds the final text screen.
+    // The shell calls it, once, for every way through the closing screen.
     virtual void program_ended(const Display& display) = 0;
 };
 

@@ -28,7 +28,7 @@ void Machine::set_screen_mode(ScreenMode mode) {
     display_.palette = default_palette;
     clear_clip_rectangle();
     text_columns_ = text_mode_columns;
-    text_rows_ = mode == ScreenMode::text ? text_mode_rows : 25;
+    text_rows_ = text_mode_rows; // in graphics too, until the program sets a grid of its own
     cursor_row_ = 1;
     cursor_column_ = 1;
     foreground_ = mode == ScreenMode::text ? 7 : 15;

@@ -65,8 +65,9 @@ constexpr bool is_main_loop_pass(LoopPass pass) {
 struct Program {
     explicit Program(Host& host) : machine(host), input(machine) {}
 
-    // Every loop reports the start of each of its passes here, so that a long test run can
-    // check the program from the inside (tests/monkey). The program itself never sets it.
+    // Every loop reports the start of each of its passes here: the desk hosts open their save
+    // gate in the main loops by it, and a long test run checks the program from the inside
+    // (tests/monkey). Nothing above the hosts sets it.
     void report_pass(LoopPass pass) {
         if (on_pass) {
             on_pass(pass);

@@ -1,11 +1,14 @@
 #include "shell/colouring_book.h"
 
+#include "shell/closing.h"
 #include "shell/loops.h"
 #include "shell/start_up.h"
 
 namespace pip {
 
-void run_colouring_book(Program& program) {
+namespace {
+
+void run_loops(Program& program) {
     program.input.break_hook(0); // Ctrl-Break and Ctrl-C are ignored for the whole run
     start_up(program);
     Loop loop = Loop::chooser;
@@ -24,6 +27,26 @@ void run_colouring_book(Program& program) {
             break;
         }
     }
+}
+
+} // namespace
+
+RunEnd run_colouring_book(Program& program) {
+    Host& host = program.machine.host();
+    try {
+        run_loops(program);
+    } catch (const EndRequested&) {
+        if (!host.closing_screen_after_end()) {
+            return RunEnd::stopped;
+        }
+        try {
+            show_closing_screen(program);
+        } catch (const EndRequested&) {
+            return RunEnd::stopped; // a host that asks again after saying yes
+        }
+    }
+    host.program_ended(program.machine.display());
+    return RunEnd::closing_screen;
 }
 
 } // namespace pip

@@ -1,5 +1,6 @@
 #include "shell/dialog.h"
 
+#include "program/hit_bands.h"
 #include "program/screen_layout.h"
 #include "shell/frames.h"
 
@@ -40,9 +41,6 @@ constexpr Point no_strip_seed{268, 209};
 constexpr Cell title_at{22, 25};
 constexpr Cell yes_at{25, 25};
 constexpr Cell no_at{25, 36};
-
-constexpr Rect yes_hit{172, 188, 239, 215};
-constexpr Rect no_hit{260, 188, 326, 215};
 
 void frame(Machine& m, const CellBox& box) {
     draw_framed_box(m, box.top, box.bottom, box.left, box.width, box_colour, single_line);
@@ -89,10 +87,10 @@ Answer confirm(Program& program, std::string_view title, int title_colour) {
         if (s.button_state != 1) {
             continue;
         }
-        if (yes_hit.contains(s.pointer_x, s.pointer_y)) {
+        if (dialog_yes_hit.contains(s.pointer_x, s.pointer_y)) {
             return Answer::yes;
         }
-        if (no_hit.contains(s.pointer_x, s.pointer_y)) {
+        if (dialog_no_hit.contains(s.pointer_x, s.pointer_y)) {
             input.mouse_hide();
             m.copy_page(1, 0);
             input.mouse_move(pointer_park.x, pointer_park.y);

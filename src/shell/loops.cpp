@@ -7,6 +7,7 @@
 #include "pictures/chooser_cells.h"
 #include "pictures/own_pages.h"
 #include "pictures/pictures.h"
+#include "program/hit_bands.h"
 #include "program/screen_layout.h"
 #include "shell/buttons.h"
 #include "shell/closing.h"
@@ -18,24 +19,6 @@
 namespace pip {
 
 namespace {
-
-constexpr Range drawing_area_y{drawing_area_click.y1, drawing_area_click.y2};
-constexpr Range drawing_area_x{drawing_area_click.x1, drawing_area_click.x2};
-
-// The Quit button stands at the same columns on the chooser pages and on the working screen.
-constexpr Range quit_x{18, 62};
-
-constexpr Range chooser_buttons_y{309, 320};
-constexpr Range page_button_x{437, 503};
-constexpr Range countdown_box_x{540, 620};
-
-constexpr Range top_bar_y{3, 20};
-constexpr Range corner_box_x{4, 20};
-constexpr Range palette_header_x{535, 609};
-constexpr Range palette_column_x{509, 628};
-constexpr Range picture_buttons_y{317, 332};
-constexpr Range clear_x{149, 194};
-constexpr Range new_picture_x{228, 343};
 
 constexpr int arrow_cell = 15;
 

@@ -2,6 +2,8 @@
 
 #include "host/headless/headless_host.h"
 #include "host/headless/script.h"
+#include "pictures/chooser_cells.h"
+#include "program/hit_bands.h"
 #include "shell/colouring_book.h"
 
 #include <algorithm>
@@ -217,23 +219,31 @@ std::uint64_t session_seed(std::uint64_t seed, int session) {
     return z ^ (z >> 31);
 }
 
-// The places the clicks go: the hit rectangles of the loops.
-constexpr Rect drawing_area{16, 29, 499, 300};
-constexpr Rect chooser_cells{43, 53, 469, 276}; // the gaps between the cells too
-constexpr Rect arrow_cell{396, 212, 469, 276};  // cell 15: arrow drawing on page one
-constexpr Rect palette_column{509, 29, 628, 300};
-constexpr Rect palette_header{535, 3, 609, 20};
-constexpr Rect corner_box{4, 3, 20, 20};
-constexpr Rect page_button{437, 309, 503, 320};
-constexpr Rect countdown_box{540, 309, 620, 320};
-constexpr Rect quit_button{18, 317, 62, 320}; // the band the chooser and the picture loops share
-constexpr Rect clear_button{149, 317, 194, 320};
-constexpr Rect new_picture_button{228, 317, 343, 320};
-constexpr Rect yes_box{172, 188, 239, 215};
+// The places the clicks go: the hit rectangles of the loops, the rows of a picture's bottom bar
+// only as far down as the pointer goes (start-up holds it to text rows 1 to 41).
+constexpr int lowest_pointer_y = 41 * cell_pixels - cell_pixels;
+constexpr Rect reachable(Rect r) {
+    return {r.x1, r.y1, r.x2, std::min(r.y2, lowest_pointer_y)};
+}
+constexpr Rect drawing_area = drawing_area_click;
+constexpr Rect chooser_cells = {chooser_column_x.front().low, chooser_row_y.front().low,
+                                chooser_column_x.back().high, chooser_row_y.back().high};
+constexpr Rect arrow_cell = chooser_pick_rectangle(15); // arrow drawing on page one
+constexpr Rect palette_column = hit_rect(palette_column_x, drawing_area_y);
+constexpr Rect palette_header = hit_rect(palette_header_x, top_bar_y);
+constexpr Rect corner_box = hit_rect(corner_box_x, top_bar_y);
+constexpr Rect page_button = hit_rect(page_button_x, chooser_buttons_y);
+constexpr Rect countdown_box = hit_rect(countdown_box_x, chooser_buttons_y);
+// The band the chooser and the picture loops share.
+constexpr Rect quit_button = reachable(hit_rect(quit_x, picture_buttons_y));
+constexpr Rect clear_button = reachable(hit_rect(clear_x, picture_buttons_y));
+constexpr Rect new_picture_button = reachable(hit_rect(new_picture_x, picture_buttons_y));
+constexpr Rect yes_box = dialog_yes_hit;
+constexpr Rect no_box = dialog_no_hit;
 // The part of YES between two rows of chooser cells: from the chooser it starts a pick that waits
 // for the next click to say which cell.
-constexpr Rect yes_between_cells{172, 198, 239, 211};
-constexpr Rect no_box{260, 188, 326, 215};
+constexpr Rect yes_between_cells{yes_box.x1, chooser_row_y[1].high + 1, yes_box.x2,
+                                 chooser_row_y[2].low - 1};
 constexpr Rect anywhere{-20, -20, 659, 369}; // off the screen too: the driver's limits hold it
 
 // Key names and characters of the script language, with how often each is typed.
@@ -585,11 +595,11 @@ void run_session(const Script& script, const HeadlessOptions& options, SessionRe
     auto program = std::make_unique<Program>(host); // two pages and more: not for the stack
     program->on_pass = [&](LoopPass pass) { result.watch.pass(*program, pass); };
     try {
-        run_colouring_book(*program);
-        result.quit = true;
-        result.watch.program_ended(*program);
-    } catch (const EndRequested&) {
-        // The script is over, or the watch stopped the run.
+        // Stopped: the script is over, or the watch stopped the run.
+        if (run_colouring_book(*program) == RunEnd::closing_screen) {
+            result.quit = true;
+            result.watch.program_ended(*program);
+        }
     } catch (const std::exception& e) {
         result.crash = e.what();
     }

@@ -109,12 +109,19 @@ TEST(EveryPicture, EveryShapeIsAClosedRegionOfItsOwnAndOnlyLettersHaveSlivers) {
     }
 }
 
-// The thumbnail checks' rectangles are where the chooser pick looks.
-TEST(PickRectangles, AreTheChoosersOwn) {
+// The chooser pick looks for cells 1 to 15 where the thumbnails are drawn, row by row, five
+// cells to a row.
+TEST(PickRectangles, StandWhereTheThumbnailsAre) {
+    constexpr Rect thumbnails[] = {
+        {43, 53, 116, 117},   {132, 53, 205, 117},  {220, 53, 293, 117},  {308, 53, 381, 117},
+        {396, 53, 469, 117},  {43, 132, 116, 197},  {132, 132, 205, 197}, {220, 132, 293, 197},
+        {308, 132, 381, 197}, {396, 132, 469, 197}, {43, 212, 116, 276},  {132, 212, 205, 276},
+        {220, 212, 293, 276}, {308, 212, 381, 276}, {396, 212, 469, 276},
+    };
+    static_assert(std::size(thumbnails) == chooser_cells);
     for (int cell = 1; cell <= chooser_cells; ++cell) {
-        EXPECT_EQ(pick_rectangle(cell), chooser_pick_rectangle(cell)) << "cell " << cell;
+        EXPECT_EQ(chooser_pick_rectangle(cell), thumbnails[cell - 1]) << "cell " << cell;
     }
-    EXPECT_EQ(std::size(pick_rectangles), static_cast<std::size_t>(chooser_cells));
 }
 
 } // namespace

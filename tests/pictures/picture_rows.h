@@ -2,6 +2,7 @@
 // and the chooser cells' pick rectangles the thumbnails must stay inside.
 #pragma once
 
+#include "pictures/chooser_cells.h"
 #include "platform/machine.h"
 
 #include <cstddef>
@@ -25,16 +26,9 @@ struct PictureRow {
 // Page one's fourteen pictures, then page two's fifteen.
 const std::vector<PictureRow>& picture_rows();
 
-// The pick rectangles of chooser cells 1 to 15, row by row, five cells to a row.
-constexpr Rect pick_rectangles[] = {
-    {43, 53, 116, 117},   {132, 53, 205, 117},  {220, 53, 293, 117},  {308, 53, 381, 117},
-    {396, 53, 469, 117},  {43, 132, 116, 197},  {132, 132, 205, 197}, {220, 132, 293, 197},
-    {308, 132, 381, 197}, {396, 132, 469, 197}, {43, 212, 116, 276},  {132, 212, 205, 276},
-    {220, 212, 293, 276}, {308, 212, 381, 276}, {396, 212, 469, 276},
-};
-
+// The pick rectangle of chooser cell 1 to 15, where the chooser pick looks.
 constexpr Rect pick_rectangle(int cell) {
-    return pick_rectangles[cell - 1];
+    return chooser_pick_rectangle(cell);
 }
 
 } // namespace pip

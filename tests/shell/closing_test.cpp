@@ -27,6 +27,7 @@ TEST(ClosingScreen, NoticeInTheTextModeAfterQuit) {
     const Display& d = s.machine().display();
     ASSERT_EQ(d.mode, ScreenMode::text);
     EXPECT_LT(s.host.now(), 2.0) << "no key is waited for";
+    EXPECT_EQ(s.host.programs_ended, 1) << "the host is told once";
     EXPECT_EQ(text_of(d, 4, 31, 19), "  PIPPALOO COLORS  ");
 
     // The first cell of every line, in its colours: background in bits 4-6, blink in bit 7.
@@ -50,6 +51,24 @@ TEST(ClosingScreen, NoticeInTheTextModeAfterQuit) {
     for (int row = 1; row <= text_mode_rows; ++row) {
         if (!notice_rows.count(row)) {
             EXPECT_EQ(text_of(d, row, 1, 80), std::string(80, ' ')) << "row " << row;
+        }
+    }
+}
+
+// An end request (the window's close, SIGTERM) ends through the same notice when the host asks
+// for it, and stops the program where it is when the host does not (a script run to its end).
+TEST(ClosingScreen, AnEndRequestGoesThroughTheNoticeWhenTheHostAsks) {
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closes" : "stops");
+        Session s;
+        s.host.closes_after_end = closes;
+        s.host.move(0.5, 300, 200).until(1.0);
+        EXPECT_EQ(s.run(), closes);
+        const Display& d = s.machine().display();
+        EXPECT_EQ(d.mode, closes ? ScreenMode::text : ScreenMode::graphics);
+        EXPECT_EQ(s.host.programs_ended, closes ? 1 : 0);
+        if (closes) {
+            EXPECT_EQ(text_of(d, 4, 31, 19), "  PIPPALOO COLORS  ");
         }
     }
 }

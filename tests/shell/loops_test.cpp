@@ -141,6 +141,43 @@ TEST(Loops, PushButtonsAnswerOnlyInTheirLoopsBand) {
     }
 }
 
+// Every button of the bars answers from its first column to its last, and not a pixel to
+// either side: a click there leaves the screen as it was. (The palette column's swatches have
+// their own edges, inside the column's band: tests/colouring.)
+TEST(Loops, ButtonsAnswerFromTheirFirstColumnToTheirLast) {
+    struct Case {
+        const char* button;
+        bool in_picture;
+        int y;
+        int first_x, last_x;
+    };
+    const Case cases[] = {
+        {"Quit", false, 312, 18, 62},    {"page", false, 312, 437, 503},
+        {"Timer", false, 312, 540, 620}, {"Quit", true, 318, 18, 62},
+        {"Clear", true, 318, 149, 194},  {"New Picture", true, 318, 228, 343},
+        {"corner box", true, 10, 4, 20}, {"palette header", true, 10, 535, 609},
+    };
+    for (const Case& c : cases) {
+        for (const int x : {c.first_x - 1, c.first_x, c.last_x, c.last_x + 1}) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.button << (c.in_picture ? " in a picture" : " on a chooser page")
+                         << ", x " << x);
+            Session s;
+            double t = 0.2;
+            if (c.in_picture) {
+                s.host.click(t, cell_1.x, cell_1.y);
+                t += 2.0;
+            }
+            s.host.snapshot(t - 0.1, "before").click(t, x, c.y).snapshot(t + 1.0, "after");
+            s.host.until(t + 1.1);
+            const bool ended = s.run();
+            const bool answered =
+                ended || !(s.host.shots["before"].pages[0] == s.host.shots["after"].pages[0]);
+            EXPECT_EQ(answered, x >= c.first_x && x <= c.last_x);
+        }
+    }
+}
+
 // The palette header switches the fill set for a left click within its rectangle only.
 TEST(PictureLoop, PaletteHeaderAnswersTheLeftButtonAloneWithinItsBounds) {
     struct Case {

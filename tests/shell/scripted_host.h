@@ -116,14 +116,7 @@ struct Session {
     Program program{host};
 
     // True when the program ended through its closing screen, false when the time line ran out.
-    bool run() {
-        try {
-            run_colouring_book(program);
-            return true;
-        } catch (const EndRequested&) {
-            return false;
-        }
-    }
+    bool run() { return run_colouring_book(program) == RunEnd::closing_screen; }
     // Start-up alone, for tests that then call one operation directly.
     void start() { start_up(program); }
     // Runs an operation until it returns (true) or the time line runs out (false).

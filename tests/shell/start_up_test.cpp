@@ -133,7 +133,8 @@ TEST_F(WorkingScreen, StateAndPointerAreReadyForTheChooser) {
     EXPECT_EQ(st.current_fill, solid_tile(1));
     EXPECT_TRUE(s.host.pointer_visible);
     EXPECT_EQ(s.program.input.visibility_counter(), 0);
-    EXPECT_EQ((std::array{s.host.min_x, s.host.max_x, s.host.min_y, s.host.max_y}),
+    EXPECT_EQ((std::array{s.host.limits.min_x, s.host.limits.max_x, s.host.limits.min_y,
+                          s.host.limits.max_y}),
               (std::array{0, 632, 0, 320}));
     EXPECT_TRUE(s.program.input.break_suppressed());
 }

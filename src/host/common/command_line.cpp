@@ -1,14 +1,12 @@
 #include "host/common/command_line.h"
 
-#include "host/common/printable.h"
-
 #include <algorithm>
 
 namespace pip {
 
 std::optional<std::vector<GivenOption>> read_options(std::span<const char* const> arguments,
                                                      std::span<const OptionRule> rules,
-                                                     std::string& error) {
+                                                     Message& why) {
     std::vector<GivenOption> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i] != nullptr ? arguments[i] : "";
@@ -17,23 +15,23 @@ std::optional<std::vector<GivenOption>> read_options(std::span<const char* const
         const auto rule = std::find_if(rules.begin(), rules.end(),
                                        [&](const OptionRule& r) { return r.name == name; });
         if (rule == rules.end()) {
-            error = "unknown option '" + printable(argument) + "'";
+            why = Message("unknown option '", outside(argument), "'");
             return std::nullopt;
         }
         const bool takes_value = !rule->value.empty();
         if (!takes_value && equals != argument.npos) {
-            error = std::string(name) + " takes no value";
+            why = Message(ours(rule->name), " takes no value");
             return std::nullopt;
         }
         std::string_view value;
         if (equals != argument.npos) {
             value = argument.substr(equals + 1);
-        } else if (takes_value) {
-            if (i + 1 == arguments.size() || arguments[i + 1] == nullptr) {
-                error = std::string(name) + " needs " + std::string(rule->value);
-                return std::nullopt;
-            }
+        } else if (takes_value && i + 1 < arguments.size() && arguments[i + 1] != nullptr) {
             value = arguments[++i];
+        }
+        if (takes_value && value.empty()) {
+            why = Message(ours(rule->name), " needs ", ours(rule->value));
+            return std::nullopt;
         }
         given.push_back({rule->name, value});
     }

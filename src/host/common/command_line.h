@@ -1,11 +1,12 @@
 // One rule for the options of every mode: `--name value` or `--name=value` for an option that
 // takes a value, `--name` alone for one that does not. A mode lists its options as OptionRules;
-// adding an option is a line in that list and a look-up of its value.
+// adding an option is a line in that list and a look-up of its value (host/common/run_modes.h).
 #pragma once
+
+#include "host/common/report.h"
 
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,11 +22,12 @@ struct GivenOption {
     std::string_view value;
 };
 
-// The options in the order given; nothing, with error saying why, when an argument is not one of
-// rules, an option lacks its value or has a value it does not take.
+// The options in the order given; nothing, with why saying what is wrong, when an argument is
+// not one of rules, or an option lacks its value (an empty one too) or has a value it does not
+// take.
 std::optional<std::vector<GivenOption>> read_options(std::span<const char* const> arguments,
                                                      std::span<const OptionRule> rules,
-                                                     std::string& error);
+                                                     Message& why);
 
 // The value given last for name, if it was given.
 std::optional<std::string_view> last_value(std::span<const GivenOption> given,

@@ -42,6 +42,28 @@ std::size_t utf8_length(std::string_view text) {
     return length;
 }
 
+// The characters that turn the direction of the text around it, or break its line, where a
+// terminal shows them: a file name with U+202E in it can show its end backwards.
+bool line_or_direction_control(std::uint32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F ||
+           (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+std::uint32_t code_point(std::string_view sequence) {
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(sequence[i]) & 0xFFu;
+    };
+    switch (sequence.size()) {
+    case 2:
+        return (byte(0) & 0x1Fu) << 6 | (byte(1) & 0x3Fu);
+    case 3:
+        return (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+    default:
+        return (byte(0) & 0x07u) << 18 | (byte(1) & 0x3Fu) << 12 | (byte(2) & 0x3Fu) << 6 |
+               (byte(3) & 0x3Fu);
+    }
+}
+
 } // namespace
 
 std::string printable(std::string_view text) {
@@ -56,7 +78,15 @@ std::string printable(std::string_view text) {
         } else if (byte >= 0x20 && byte < 0x7F) {
             out += static_cast<char>(byte);
         } else if (length > 1) {
-            out.append(text.substr(i, length));
+            const std::string_view sequence = text.substr(i, length);
+            const std::uint32_t code = code_point(sequence);
+            if (line_or_direction_control(code)) {
+                char escaped[12];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code));
+                out += escaped;
+            } else {
+                out.append(sequence);
+            }
             i += length - 1;
         } else {
             char escaped[8];

@@ -11,8 +11,9 @@ namespace pip {
 
 constexpr std::size_t most_quoted_characters = 60;
 
-// text with control characters and bytes that are not UTF-8 as \xNN (a backslash as \\), cut
-// after most_quoted_characters characters with "..." after it.
+// text with the C0 and C1 control characters and bytes that are not UTF-8 as \xNN, the
+// characters that turn the text's direction or break its line (U+202E, U+2028, ...) as \uNNNN,
+// a backslash as \\; cut after most_quoted_characters characters with "..." after it.
 std::string printable(std::string_view text);
 
 } // namespace pip

@@ -89,16 +89,13 @@ void HeadlessHost::apply(const ScriptEvent& event, const Display& display) {
 }
 
 void HeadlessHost::warp_pointer(int x, int y) {
-    pointer_.x = std::clamp(x, min_x_, max_x_);
-    pointer_.y = std::clamp(y, min_y_, max_y_);
+    const PagePixel at = limits_.clamp({x, y});
+    pointer_.x = at.x;
+    pointer_.y = at.y;
 }
 
 void HeadlessHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
-    // Like the driver, take the bounds in either order and bring the pointer inside them.
-    min_x_ = std::min(min_x, max_x);
-    max_x_ = std::max(min_x, max_x);
-    min_y_ = std::min(min_y, max_y);
-    max_y_ = std::max(min_y, max_y);
+    limits_.set(min_x, max_x, min_y, max_y);
     warp_pointer(pointer_.x, pointer_.y);
 }
 
@@ -149,12 +146,9 @@ int run_headless(const Script& script, const HeadlessOptions& options, HeadlessS
     // A Program holds both pages and more: too big for a thread's stack.
     auto program = std::make_unique<Program>(host);
     program->own_pictures = options.own_pictures;
-    try {
-        run_colouring_book(*program);
-        host.program_ended(program->machine.display());
-    } catch (const EndRequested&) {
-        // The script is over or asked to close: a normal end.
-    }
+    // The script runs to its end or closes, or the program ends through its closing screen:
+    // both are a normal end.
+    run_colouring_book(*program);
     if (final_display != nullptr) {
         *final_display = program->machine.display();
     }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "host/common/click_latch.h"
+#include "host/common/pointer_and_keys.h"
 #include "host/headless/script.h"
 #include "platform/host.h"
 
@@ -101,10 +102,7 @@ class HeadlessHost : public Host {
     double elapsed_s_ = 0.0; // since the start, not wrapped
     PointerState pointer_{}; // the buttons held now
     ClickLatch latch_;
-    int min_x_ = 0;
-    int max_x_ = page_width - 1;
-    int min_y_ = 0;
-    int max_y_ = page_height - 1;
+    PointerLimits limits_;
     bool pointer_visible_ = false;
     std::deque<KeyStroke> typed_;
     bool key_due_ = false;     // one typed key may go through until the next spend

@@ -1,21 +1,12 @@
+// `pippaloo --headless SCRIPT ...`: the whole program under a script on the headless host.
 #pragma once
 
-#include "host/common/command_line.h"
-
-#include <array>
+#include "host/common/run_modes.h"
 
 namespace pip {
 
-inline constexpr std::array<OptionRule, 5> headless_option_rules = {{
-    {"--headless", "a value (a script, or - for standard input)"},
-    {"--clock", "a time HH:MM:SS"},
-    {"--tones", "a file"},
-    {"--no-mouse", ""},
-    {"--pictures", "a folder"},
-}};
-
-// `pippaloo --headless SCRIPT ...`, its options read by headless_option_rules; returns the exit
-// status.
-int headless_main(int argc, char** argv);
+// Reads the whole script, refusing a bad one before anything runs, and runs it; returns the
+// exit status.
+int run_script(const ScriptOptions& options);
 
 } // namespace pip

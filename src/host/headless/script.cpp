@@ -157,30 +157,8 @@ constexpr std::array<std::optional<KeyStroke>, 10> keypad_cursor = {
     scan(pc_scan::left),   std::nullopt,          scan(pc_scan::right), scan(pc_scan::home),
     scan(pc_scan::up),     scan(pc_scan::page_up)};
 
-struct Usage {
-    std::string_view command;
-    std::string_view text;
-};
-
-constexpr std::array<Usage, 11> usages = {{
-    {"wait", "wait S"},
-    {"move", "move X Y"},
-    {"press", "press [left|right|both]"},
-    {"release", "release"},
-    {"click", "click X Y [S]"},
-    {"key", "key K..."},
-    {"type", "type TEXT"},
-    {"numlock", "numlock on|off"},
-    {"shot", "shot FILE"},
-    {"dump", "dump FILE [PAGE]"},
-    {"close", "close"},
-}};
-
-std::string usage_error(std::string_view command) {
-    const auto usage = std::find_if(usages.begin(), usages.end(),
-                                    [&](const Usage& u) { return u.command == command; });
-    return std::string(command) +
-           ": wrong number of arguments (usage: " + std::string(usage->text) + ")";
+std::string usage_error(std::string_view command, std::string_view usage) {
+    return std::string(command) + ": wrong number of arguments (usage: " + std::string(usage) + ")";
 }
 
 std::string bad_number(std::string_view command, std::string_view word) {
@@ -263,144 +241,170 @@ ScriptBuilder::Error ScriptBuilder::time_error(std::string_view command, std::st
     return std::nullopt;
 }
 
+std::span<const ScriptBuilder::Command> ScriptBuilder::commands() {
+    static constexpr Command table[] = {
+        {"wait", "wait S", 1, 1, &ScriptBuilder::read_wait},
+        {"move", "move X Y", 2, 2, &ScriptBuilder::read_move},
+        {"press", "press [left|right|both]", 0, 1, &ScriptBuilder::read_press},
+        {"release", "release", 0, 0, &ScriptBuilder::read_release},
+        {"click", "click X Y [S]", 2, 3, &ScriptBuilder::read_click},
+        {"key", "key K...", 1, most_line_bytes, &ScriptBuilder::read_key},
+        {"type", "type TEXT", 1, most_line_bytes, &ScriptBuilder::read_type},
+        {"numlock", "numlock on|off", 1, 1, &ScriptBuilder::read_numlock},
+        {"shot", "shot FILE", 1, 1, &ScriptBuilder::read_shot, "missing file name"},
+        {"dump", "dump FILE [PAGE]", 1, 2, &ScriptBuilder::read_dump, "missing file name"},
+        {"close", "close", 0, 0, &ScriptBuilder::read_close},
+    };
+    return table;
+}
+
 ScriptBuilder::Error ScriptBuilder::parse_line(std::string_view line) {
     const std::vector<std::string_view> words = split_words(line);
     if (words.empty()) {
         return std::nullopt;
     }
-    const std::string command = lower(words.front());
-    const std::size_t count = words.size() - 1;
-    const auto arg = [&](std::size_t i) { return words[i + 1]; };
-    const bool known = std::any_of(usages.begin(), usages.end(),
-                                   [&](const Usage& u) { return u.command == command; });
-    if (!known) {
+    const std::string name = lower(words.front());
+    const auto command = std::find_if(commands().begin(), commands().end(),
+                                      [&](const Command& c) { return c.name == name; });
+    if (command == commands().end()) {
         return "unknown command '" + printable(words.front()) + "'";
     }
-
-    if (command == "wait") {
-        if (count != 1) {
-            return usage_error(command);
-        }
-        const auto seconds = parse_seconds(arg(0));
-        if (!seconds) {
-            return bad_number(command, arg(0));
-        }
-        if (auto error = time_error(command, arg(0), *seconds)) {
-            return error;
-        }
-        now_s_ += *seconds;
-    } else if (command == "move") {
-        if (count != 2) {
-            return usage_error(command);
-        }
-        ScriptEvent event;
-        if (auto error = parse_point(command, arg(0), arg(1), event)) {
-            return error;
-        }
-        add(EventKind::move, std::move(event));
-    } else if (command == "press") {
-        if (count > 1) {
-            return usage_error(command);
-        }
-        const std::string button = count == 0 ? "left" : lower(arg(0));
-        ScriptEvent event;
-        event.buttons = button == "left" ? 1 : button == "right" ? 2 : button == "both" ? 3 : 0;
-        if (event.buttons == 0) {
-            return "press: unknown button '" + printable(arg(0)) + "'";
-        }
-        add(EventKind::press, std::move(event));
-    } else if (command == "release") {
-        if (count != 0) {
-            return usage_error(command);
-        }
-        add(EventKind::release);
-    } else if (command == "click") {
-        if (count != 2 && count != 3) {
-            return usage_error(command);
-        }
-        ScriptEvent move;
-        if (auto error = parse_point(command, arg(0), arg(1), move)) {
-            return error;
-        }
-        const std::string_view held_word = count == 3 ? arg(2) : "0.1";
-        const auto held = parse_seconds(held_word);
-        if (!held) {
-            return bad_number(command, held_word);
-        }
-        if (auto error = time_error(command, held_word, *held + click_release_s)) {
-            return error;
-        }
-        add(EventKind::move, std::move(move));
-        ScriptEvent press;
-        press.buttons = 1;
-        add(EventKind::press, std::move(press));
-        now_s_ += *held;
-        add(EventKind::release);
-        now_s_ += click_release_s;
-    } else if (command == "key") {
-        if (count == 0) {
-            return usage_error(command);
-        }
-        ScriptEvent event;
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto strokes = key_strokes(arg(i), numlock_);
-            if (!strokes) {
-                return "key: unknown key '" + printable(arg(i)) + "'";
-            }
-            event.keys.insert(event.keys.end(), strokes->begin(), strokes->end());
-        }
-        add(EventKind::keys, std::move(event));
-    } else if (command == "type") {
-        const std::string_view text = rest_after_command(line);
-        if (text.empty()) {
-            return usage_error(command);
-        }
-        ScriptEvent event;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (byte != '\t' && (byte < 32 || byte > 126)) {
-                char message[48];
-                std::snprintf(message, sizeof message, "type: cannot type byte 0x%02x", byte);
-                return message;
-            }
-            event.keys.push_back({byte, 0});
-        }
-        add(EventKind::keys, std::move(event));
-    } else if (command == "numlock") {
-        if (count != 1) {
-            return usage_error(command);
-        }
-        const std::string state = lower(arg(0));
-        if (state != "on" && state != "off") {
-            return "numlock: expected on or off, not '" + printable(arg(0)) + "'";
-        }
-        numlock_ = state == "on";
-    } else if (command == "shot" || command == "dump") {
-        if (count == 0) {
-            return command + ": missing file name";
-        }
-        if (count > (command == "dump" ? 2u : 1u)) {
-            return usage_error(command);
-        }
-        if (arg(0).find('\0') != std::string_view::npos) {
-            return command + ": a file name cannot hold a NUL byte ('" + printable(arg(0)) + "')";
-        }
-        ScriptEvent event;
-        event.file = std::string(arg(0));
-        if (count == 2) {
-            const auto page = parse_int(arg(1));
-            if (!page || *page < 0 || *page > 1) {
-                return "dump: bad page '" + printable(arg(1)) + "' (0 or 1)";
-            }
-            event.page = *page;
-        }
-        add(command == "shot" ? EventKind::shot : EventKind::dump, std::move(event));
-    } else { // close
-        if (count != 0) {
-            return usage_error(command);
-        }
-        add(EventKind::close);
+    const Words read{command->name, std::span(words).subspan(1), rest_after_command(line)};
+    if (read.count() == 0 && !command->when_none.empty()) {
+        return std::string(command->name) + ": " + std::string(command->when_none);
     }
+    if (read.count() < command->fewest || read.count() > command->most) {
+        return usage_error(command->name, command->usage);
+    }
+    return (this->*command->read)(read);
+}
+
+ScriptBuilder::Error ScriptBuilder::read_wait(const Words& words) {
+    const auto seconds = parse_seconds(words.argument(0));
+    if (!seconds) {
+        return bad_number(words.command, words.argument(0));
+    }
+    if (auto error = time_error(words.command, words.argument(0), *seconds)) {
+        return error;
+    }
+    now_s_ += *seconds;
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_move(const Words& words) {
+    ScriptEvent event;
+    if (auto error = parse_point(words.command, words.argument(0), words.argument(1), event)) {
+        return error;
+    }
+    add(EventKind::move, std::move(event));
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_press(const Words& words) {
+    const std::string button = words.count() == 0 ? "left" : lower(words.argument(0));
+    ScriptEvent event;
+    event.buttons = button == "left" ? 1 : button == "right" ? 2 : button == "both" ? 3 : 0;
+    if (event.buttons == 0) {
+        return "press: unknown button '" + printable(words.argument(0)) + "'";
+    }
+    add(EventKind::press, std::move(event));
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_release(const Words&) {
+    add(EventKind::release);
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_click(const Words& words) {
+    ScriptEvent move;
+    if (auto error = parse_point(words.command, words.argument(0), words.argument(1), move)) {
+        return error;
+    }
+    const std::string_view held_word = words.count() == 3 ? words.argument(2) : "0.1";
+    const auto held = parse_seconds(held_word);
+    if (!held) {
+        return bad_number(words.command, held_word);
+    }
+    if (auto error = time_error(words.command, held_word, *held + click_release_s)) {
+        return error;
+    }
+    add(EventKind::move, std::move(move));
+    ScriptEvent press;
+    press.buttons = 1;
+    add(EventKind::press, std::move(press));
+    now_s_ += *held;
+    add(EventKind::release);
+    now_s_ += click_release_s;
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_key(const Words& words) {
+    ScriptEvent event;
+    for (const std::string_view name : words.arguments) {
+        const auto strokes = key_strokes(name, numlock_);
+        if (!strokes) {
+            return "key: unknown key '" + printable(name) + "'";
+        }
+        event.keys.insert(event.keys.end(), strokes->begin(), strokes->end());
+    }
+    add(EventKind::keys, std::move(event));
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_type(const Words& words) {
+    ScriptEvent event;
+    for (const char c : words.rest) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte != '\t' && (byte < 32 || byte > 126)) {
+            char message[48];
+            std::snprintf(message, sizeof message, "type: cannot type byte 0x%02x", byte);
+            return message;
+        }
+        event.keys.push_back({byte, 0});
+    }
+    add(EventKind::keys, std::move(event));
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_numlock(const Words& words) {
+    const std::string state = lower(words.argument(0));
+    if (state != "on" && state != "off") {
+        return "numlock: expected on or off, not '" + printable(words.argument(0)) + "'";
+    }
+    numlock_ = state == "on";
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_shot(const Words& words) {
+    return read_output(words, EventKind::shot);
+}
+
+ScriptBuilder::Error ScriptBuilder::read_dump(const Words& words) {
+    return read_output(words, EventKind::dump);
+}
+
+ScriptBuilder::Error ScriptBuilder::read_output(const Words& words, EventKind kind) {
+    const std::string_view file = words.argument(0);
+    if (file.find('\0') != std::string_view::npos) {
+        return std::string(words.command) + ": a file name cannot hold a NUL byte ('" +
+               printable(file) + "')";
+    }
+    ScriptEvent event;
+    event.file = std::string(file);
+    if (words.count() == 2) {
+        const auto page = parse_int(words.argument(1));
+        if (!page || *page < 0 || *page > 1) {
+            return "dump: bad page '" + printable(words.argument(1)) + "' (0 or 1)";
+        }
+        event.page = *page;
+    }
+    add(kind, std::move(event));
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_close(const Words&) {
+    add(EventKind::close);
     return std::nullopt;
 }
 
@@ -439,31 +443,6 @@ std::optional<std::vector<KeyStroke>> key_strokes(std::string_view name, bool nu
         return cursor ? std::vector<KeyStroke>{*cursor} : std::vector<KeyStroke>{};
     }
     return std::nullopt;
-}
-
-std::optional<double> parse_clock(std::string_view text) {
-    int field[3] = {0, 0, 0};
-    constexpr int most[3] = {23, 59, 59};
-    for (int i = 0; i < 3; ++i) {
-        const std::size_t colon = i < 2 ? text.find(':') : text.size();
-        if (colon == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const std::string_view part = text.substr(0, colon);
-        const bool digits =
-            !part.empty() && part.size() <= 2 && std::all_of(part.begin(), part.end(), [](char c) {
-                return std::isdigit(static_cast<unsigned char>(c));
-            });
-        if (!digits) {
-            return std::nullopt;
-        }
-        field[i] = std::stoi(std::string(part));
-        if (field[i] > most[i]) {
-            return std::nullopt;
-        }
-        text.remove_prefix(std::min(colon + 1, text.size()));
-    }
-    return field[0] * 3600.0 + field[1] * 60.0 + field[2];
 }
 
 } // namespace pip

@@ -5,7 +5,9 @@
 
 #include "platform/host.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -57,10 +59,44 @@ class ScriptBuilder {
 
   private:
     using Error = std::optional<std::string>;
+    // One line's words: the command as written, its arguments, and the rest of the line after
+    // the command word (type's text, blanks inside kept).
+    struct Words {
+        std::string_view command;
+        std::span<const std::string_view> arguments;
+        std::string_view rest;
+        std::string_view argument(std::size_t i) const { return arguments[i]; }
+        std::size_t count() const { return arguments.size(); }
+    };
+    using Reader = Error (ScriptBuilder::*)(const Words&);
+    // A command of the language: its name, its usage for messages, how many arguments it takes,
+    // and its reader, which adds the line's events to the time line or says what is wrong.
+    struct Command {
+        std::string_view name;
+        std::string_view usage;
+        std::size_t fewest;
+        std::size_t most;
+        Reader read;
+        std::string_view when_none = {}; // said instead of the usage when no argument is given
+    };
+    static std::span<const Command> commands();
 
     void add(EventKind kind, ScriptEvent event = {});
     Error time_error(std::string_view command, std::string_view word, double seconds) const;
     Error parse_line(std::string_view line);
+
+    Error read_wait(const Words& words);
+    Error read_move(const Words& words);
+    Error read_press(const Words& words);
+    Error read_release(const Words& words);
+    Error read_click(const Words& words);
+    Error read_key(const Words& words);
+    Error read_type(const Words& words);
+    Error read_numlock(const Words& words);
+    Error read_shot(const Words& words);
+    Error read_dump(const Words& words);
+    Error read_close(const Words& words);
+    Error read_output(const Words& words, EventKind kind);
 
     Script script_;
     double now_s_ = 0.0;
@@ -76,8 +112,5 @@ std::variant<Script, ScriptError> parse_script(std::string_view text);
 // The KeyStrokes of one `key` argument (a single character or a key name), or nothing for an
 // unknown name. kp5 with Num Lock off is a known key that types nothing.
 std::optional<std::vector<KeyStroke>> key_strokes(std::string_view name, bool numlock);
-
-// "HH:MM:SS" as seconds since midnight.
-std::optional<double> parse_clock(std::string_view text);
 
 } // namespace pip

@@ -120,7 +120,7 @@ bool no_display_named() {
            std::getenv("WAYLAND_DISPLAY") == nullptr;
 }
 
-constexpr const char* no_display_error =
+constexpr char no_display_error[] =
     "no display to open it on (DISPLAY or WAYLAND_DISPLAY names no running desktop)";
 
 void use_software_renderer() {
@@ -140,40 +140,41 @@ std::tm local_time(std::time_t t) {
 
 } // namespace
 
-WindowHost::WindowHost(const WindowOptions& options)
-    : options_(options), fullscreen_(options.fullscreen || options.kiosk),
-      pacer_(*this, window_pace) {}
+WindowHost::WindowHost(const WindowOptions& options, std::FILE* notice_out)
+    : DeskHost(window_pace), options_(options), notice_out_(notice_out),
+      fullscreen_(options.fullscreen || options.kiosk) {}
 
-std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, std::string& error) {
+std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, Message& why,
+                                             std::FILE* notice_out) {
     // A click that brings the window forward is a click too: a child just clicks.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, window_title);
     // In the kiosk closing the window sends no quit of its own; SIGTERM still does.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, options.kiosk ? "0" : "1");
     if (no_display_named()) {
-        error = no_display_error;
+        why = Message(no_display_error);
         return nullptr;
     }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         SDL_Quit();
         return nullptr;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     if (invisible_driver(driver) && !named_by_user(driver)) {
-        error = no_display_error;
+        why = Message(no_display_error);
         SDL_Quit();
         return nullptr;
     }
     end_on_hangup_as_on_terminate();
-    std::unique_ptr<WindowHost> host(new WindowHost(options));
-    if (!host->create(error)) {
+    std::unique_ptr<WindowHost> host(new WindowHost(options, notice_out));
+    if (!host->create(why)) {
         return nullptr;
     }
     return host;
 }
 
-bool WindowHost::create(std::string& error) {
+bool WindowHost::create(Message& why) {
     counter_start_ = SDL_GetPerformanceCounter();
     counter_period_s_ = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
 
@@ -182,8 +183,8 @@ bool WindowHost::create(std::string& error) {
     const int fitting = largest_fitting_scale({desktop.w, desktop.h});
     int scale = options_.scale;
     if (scale > fitting) {
-        std::fprintf(stderr, "pippaloo: --scale %d does not fit the %dx%d screen; using %d\n",
-                     scale, desktop.w, desktop.h, fitting);
+        report(Message("--scale ", scale, " does not fit the ", desktop.w, "x", desktop.h,
+                       " screen; using ", fitting));
         scale = fitting;
     }
     const Size size = initial_window_size({desktop.w, desktop.h}, scale);
@@ -193,7 +194,7 @@ bool WindowHost::create(std::string& error) {
         SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                          size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | shown);
     if (window_ == nullptr) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         return false;
     }
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
@@ -222,7 +223,7 @@ bool WindowHost::create(std::string& error) {
         renderer_ = SDL_CreateRenderer(window_, -1, 0);
     }
     if (renderer_ == nullptr) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         return false;
     }
     SDL_RendererInfo info{};
@@ -230,13 +231,13 @@ bool WindowHost::create(std::string& error) {
         SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name) == "software";
     create_textures();
     if (page_texture_ == nullptr) {
-        error = SDL_GetError();
+        why = Message(outside(SDL_GetError()));
         return false;
     }
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window_), 0), &mode) == 0 &&
         mode.refresh_rate > 0) {
-        pacer_.set_frame_interval(1.0 / mode.refresh_rate);
+        pacer().set_frame_interval(1.0 / mode.refresh_rate);
     }
     SDL_ShowCursor(SDL_DISABLE); // our own pointer is drawn over the page
     SDL_StartTextInput();
@@ -330,16 +331,6 @@ double WindowHost::clock_seconds() {
     return std::min(clock_day_s_ + fraction, latest_clock_reading_s);
 }
 
-void WindowHost::spend(double seconds, const Display& display) {
-    if (finishing_) {
-        return;
-    }
-    pacer_.spend(seconds, display);
-    if (save_requested_) {
-        save_picture_now(display);
-    }
-}
-
 void WindowHost::sleep(double seconds) {
     if (sound_) {
         sound_->rest_if_quiet();
@@ -362,12 +353,14 @@ void WindowHost::take_input() {
 void WindowHost::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
-        end_ = true;
+        request_end();
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            end_ = end_ || !options_.kiosk;
+            if (!options_.kiosk) {
+                request_end();
+            }
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             update_layout();
@@ -391,16 +384,17 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         // Touches come as finger events of their own; SDL's mouse copies of them are dropped.
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            move_pointer_to(window_to_output(event.motion.x, event.motion.y));
+            move_pointer_to(page_pixel_at(event.motion.x, event.motion.y));
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID) {
-            move_pointer_to(window_to_output(event.button.x, event.button.y));
+            move_pointer_to(page_pixel_at(event.button.x, event.button.y));
             const int bit = button_bit(event.button.button);
             if (event.type == SDL_MOUSEBUTTONDOWN) {
                 press_buttons(bit);
+                hold_broken_ = true;
             } else {
                 release_buttons(bit);
             }
@@ -411,8 +405,7 @@ void WindowHost::handle(const SDL_Event& event) {
     case SDL_FINGERUP: {
         const OutputPoint at{event.tfinger.x * output_.width, event.tfinger.y * output_.height};
         const bool down = event.type == SDL_FINGERDOWN;
-        pacer_.input().touch(event.tfinger.fingerId, page_pixel(viewport_, at), down,
-                             event.type == SDL_FINGERUP, elapsed_s());
+        touch(event.tfinger.fingerId, page_pixel(viewport_, at), down, event.type == SDL_FINGERUP);
         hold_broken_ = hold_broken_ || down;
         break;
     }
@@ -425,8 +418,11 @@ void WindowHost::handle(const SDL_Event& event) {
             break;
         }
         if (press.kind == KeyPress::Kind::save_picture) {
-            save_requested_ = save_requested_ || event.key.repeat == 0;
-            pacer_.input().note_input(elapsed_s()); // the save is taken at once
+            if (event.key.repeat == 0) {
+                request_save();
+            } else {
+                note_input();
+            }
             break;
         }
         if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_F4 &&
@@ -435,15 +431,14 @@ void WindowHost::handle(const SDL_Event& event) {
         }
         if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_ESCAPE &&
             (event.key.keysym.mod & KMOD_CTRL) != 0 && (event.key.keysym.mod & KMOD_SHIFT) != 0) {
-            closing_requested_ = true; // a grown-up ends the kiosk's session
-            pacer_.input().note_input(elapsed_s());
+            request_closing(); // a grown-up ends the kiosk's session
             break;
         }
         hold_broken_ = true;
         if (press.kind == KeyPress::Kind::stroke) {
             push_key(press.stroke);
         } else {
-            pacer_.input().note_input(elapsed_s()); // its character follows as text
+            note_input(); // its character follows as text
         }
         break;
     }
@@ -457,37 +452,19 @@ void WindowHost::handle(const SDL_Event& event) {
     }
 }
 
-void WindowHost::press_buttons(int bits) {
-    pacer_.input().press(bits, elapsed_s());
-    hold_broken_ = true;
-}
-
-void WindowHost::release_buttons(int bits) {
-    pacer_.input().release(bits, elapsed_s());
-}
-
-OutputPoint WindowHost::window_to_output(double x, double y) const {
+PagePixel WindowHost::page_pixel_at(double x, double y) const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
     if (width <= 0 || height <= 0) {
-        return {x, y};
+        return page_pixel(viewport_, {x, y});
     }
     // On high-density screens the renderer has more pixels than the window has coordinates.
-    return {x * output_.width / width, y * output_.height / height};
-}
-
-void WindowHost::move_pointer_to(OutputPoint point) {
-    pacer_.input().move_to(page_pixel(viewport_, point));
-}
-
-PointerState WindowHost::pointer() {
-    return pacer_.input().read(elapsed_s());
+    return page_pixel(viewport_, {x * output_.width / width, y * output_.height / height});
 }
 
 void WindowHost::warp_pointer(int x, int y) {
-    DeskInput& input = pacer_.input();
-    input.move_to({x, y});
+    DeskHost::warp_pointer(x, y);
     // Only a pointer already over the window is moved: the desktop's pointer elsewhere is the
     // user's own business.
     if (SDL_GetMouseFocus() != window_) {
@@ -499,21 +476,9 @@ void WindowHost::warp_pointer(int x, int y) {
     if (output_.width <= 0 || output_.height <= 0) {
         return;
     }
-    const OutputPoint at = output_point(viewport_, input.pointer());
+    const OutputPoint at = output_point(viewport_, pacer().input().pointer());
     SDL_WarpMouseInWindow(window_, static_cast<int>(at.x * width / output_.width),
                           static_cast<int>(at.y * height / output_.height));
-}
-
-void WindowHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
-    pacer_.input().set_limits(min_x, max_x, min_y, max_y);
-}
-
-std::optional<KeyStroke> WindowHost::next_key() {
-    return pacer_.input().next_key();
-}
-
-void WindowHost::push_key(KeyStroke stroke) {
-    pacer_.input().push_key(stroke, elapsed_s());
 }
 
 void WindowHost::toggle_fullscreen() {
@@ -543,7 +508,7 @@ void WindowHost::enter_fullscreen() {
 }
 
 void WindowHost::redraw_all() {
-    pacer_.forget_shown();
+    pacer().forget_shown();
 }
 
 SoundOutput& WindowHost::sound() {
@@ -553,11 +518,7 @@ SoundOutput& WindowHost::sound() {
     return *sound_;
 }
 
-void WindowHost::queue_tone(double frequency_hz, double sound_s, double silence_s) {
-    if (finishing_) {
-        return;
-    }
-    pacer_.note_activity(elapsed_s());
+void WindowHost::play_tone(double frequency_hz, double sound_s, double silence_s) {
     sound().queue_tone(frequency_hz, sound_s, silence_s);
 }
 
@@ -660,11 +621,7 @@ void WindowHost::draw_band(int band, TileSpan span) {
     }
 }
 
-void WindowHost::save_picture_now(const Display& display) {
-    save_requested_ = false;
-    if (!saving_allowed_ || display.mode != ScreenMode::graphics) {
-        return;
-    }
+void WindowHost::save_screen(const Display& display) {
     const std::filesystem::path folder = options_.save_dir.empty()
                                              ? default_save_folder(std::getenv)
                                              : std::filesystem::path(options_.save_dir);
@@ -672,12 +629,12 @@ void WindowHost::save_picture_now(const Display& display) {
     const bool saved =
         save_picture(display, folder, local_time(std::time(nullptr)), error).has_value();
     if (!saved) {
-        std::fprintf(stderr, "pippaloo: could not save the picture: %s\n", error.c_str());
+        report(Message("could not save the picture: ", outside(error)));
     } else {
         saved_folder_ = folder.string();
     }
     // Nothing is played: the message is all.
-    pacer_.show_message(saved ? "Saved" : "Could not save", elapsed_s() + overlay_message_s);
+    pacer().show_message(saved ? "Saved" : "Could not save", elapsed_s() + overlay_message_s);
 }
 
 std::string WindowHost::saved_pictures_place() {
@@ -685,16 +642,16 @@ std::string WindowHost::saved_pictures_place() {
 }
 
 void WindowHost::print_notice(const Display& display) {
-    const bool terminal = isatty(fileno(options_.notice_out)) != 0;
+    const bool terminal = isatty(fileno(notice_out_)) != 0;
     const std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
-    bool written = std::fputs(notice.c_str(), options_.notice_out) >= 0;
+    bool written = std::fputs(notice.c_str(), notice_out_) >= 0;
     if (!saved_folder_.empty()) {
         // The whole folder, which the notice's row may have had to shorten.
-        written = written && std::fprintf(options_.notice_out, "Saved pictures: %s\n",
-                                          saved_folder_.c_str()) >= 0;
+        written = written &&
+                  std::fprintf(notice_out_, "Saved pictures: %s\n", saved_folder_.c_str()) >= 0;
     }
-    written = written && std::fflush(options_.notice_out) == 0 && !std::ferror(options_.notice_out);
+    written = written && std::fflush(notice_out_) == 0 && !std::ferror(notice_out_);
     notice_written_ = notice_written_ && written;
 }
 
@@ -702,14 +659,9 @@ void WindowHost::program_ended(const Display& display) {
     print_notice(display);
     hold_broken_ = false; // only what happens from now on counts
     const double until_s = elapsed_s() + closing_hold_s;
-    while (!end_ && !hold_broken_ && elapsed_s() + 0.001 < until_s) {
-        pacer_.input().settle();
-        pacer_.wait_until(until_s, display);
+    while (!ending() && !hold_broken_ && elapsed_s() + 0.001 < until_s) {
+        wait_for_input(display, until_s);
     }
-}
-
-void WindowHost::finish(const Display& display) {
-    print_notice(display);
 }
 
 } // namespace pip

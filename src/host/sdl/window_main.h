@@ -1,8 +1,11 @@
+// The colouring book in a window: the default mode.
 #pragma once
+
+#include "host/common/run_modes.h"
 
 namespace pip {
 
-// The colouring book in a window; returns the exit status.
-int window_main(int argc, char** argv);
+// Opens the window and runs the colouring book in it; returns the exit status.
+int run_window(const WindowOptions& options);
 
 } // namespace pip

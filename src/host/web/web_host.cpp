@@ -15,12 +15,12 @@ namespace pip {
 
 namespace {
 
-// Each wake of the page costs far more than a desktop's, hence quiet slices longer than the
-// window host's; a machine that runs behind still lets the page paint and take its events once a
-// display frame.
 // How often the time of day is read from the page's date.
 constexpr double clock_reread_s = 0.5;
 
+// Each wake of the page costs far more than a desktop's, hence quiet slices longer than the
+// window host's; a machine that runs behind still lets the page paint and take its events once a
+// display frame.
 constexpr PaceSettings page_pace{0.25, 1.0, 1.0 / 60.0, 1.0 / 5.0};
 
 constexpr const char* stage_target = "#stage";
@@ -45,7 +45,7 @@ int button_bit(unsigned short button) {
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* event, void* user_data) {
     WebHost& host = host_of(user_data);
-    host.move_pointer_to(event->clientX, event->clientY);
+    host.move_pointer_to(host.page_pixel_at(event->clientX, event->clientY));
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         host.press_buttons(button_bit(event->button));
         return EM_TRUE; // no text selection, no focus change
@@ -62,7 +62,7 @@ EM_BOOL on_touch(int type, const EmscriptenTouchEvent* event, void* user_data) {
     for (int i = 0; i < count; ++i) {
         const EmscriptenTouchPoint& point = event->touches[i];
         if (point.isChanged) {
-            host.touch(point.identifier, point.clientX, point.clientY,
+            host.touch(point.identifier, host.page_pixel_at(point.clientX, point.clientY),
                        type == EMSCRIPTEN_EVENT_TOUCHSTART,
                        type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
         }
@@ -118,7 +118,7 @@ std::uint32_t canvas_pixel(std::uint32_t rgb) {
 
 } // namespace
 
-WebHost::WebHost() : canvas_(static_cast<std::size_t>(page_pixels)), pacer_(*this, page_pace) {
+WebHost::WebHost() : DeskHost(page_pace), canvas_(static_cast<std::size_t>(page_pixels)) {
     start_ms_ = emscripten_get_now();
     pip_page_open();
     void* self = this;
@@ -157,13 +157,6 @@ double WebHost::clock_seconds() {
     return std::clamp(clock_at_read_s_ + (now - clock_read_at_s_), 0.0, latest_clock_reading_s);
 }
 
-void WebHost::spend(double seconds, const Display& display) {
-    pacer_.spend(seconds, display);
-    if (save_requested_) {
-        save_picture_now(display);
-    }
-}
-
 void WebHost::sleep(double seconds) {
     pip_page_sleep(std::max(seconds, 0.0) * 1000.0);
     last_yield_s_ = elapsed_s();
@@ -179,7 +172,7 @@ void WebHost::take_input() {
     }
 }
 
-void WebHost::woken() {
+void WebHost::wake() {
     pip_page_wake();
 }
 
@@ -202,62 +195,20 @@ void WebHost::update_layout() {
     view_ = {static_cast<int>(std::lround(left)) + css.x,
              static_cast<int>(std::lround(top)) + css.y, css.width, css.height};
     layout_due_ = false;
-    pacer_.forget_shown(); // the resized canvas is blank until the next frame
+    pacer().forget_shown(); // the resized canvas is blank until the next frame
 }
 
-void WebHost::move_pointer_to(double client_x, double client_y) {
-    DeskInput& input = pacer_.input();
-    if (input.move_to(page_pixel(view_, {client_x, client_y})) && input.pointer_visible()) {
-        // The drawn pointer follows the mouse at once, however long the machine would sleep.
-        woken();
-    }
+PagePixel WebHost::page_pixel_at(double client_x, double client_y) const {
+    return page_pixel(view_, {client_x, client_y});
 }
 
-void WebHost::press_buttons(int bits) {
-    pacer_.input().press(bits, elapsed_s());
-    woken();
-}
-
-void WebHost::release_buttons(int bits) {
-    pacer_.input().release(bits, elapsed_s());
-    woken();
-}
-
-void WebHost::touch(int finger, double client_x, double client_y, bool down, bool up) {
-    pacer_.input().touch(finger, page_pixel(view_, {client_x, client_y}), down, up, elapsed_s());
-    woken();
-}
-
-PointerState WebHost::pointer() {
-    return pacer_.input().read(elapsed_s());
-}
-
-void WebHost::warp_pointer(int x, int y) {
-    // A page cannot move the desktop's pointer; the drawn one moves until the mouse does.
-    pacer_.input().move_to({x, y});
-}
-
-void WebHost::set_pointer_limits(int min_x, int max_x, int min_y, int max_y) {
-    pacer_.input().set_limits(min_x, max_x, min_y, max_y);
-}
-
-std::optional<KeyStroke> WebHost::next_key() {
-    return pacer_.input().next_key();
-}
-
-void WebHost::push_key(KeyStroke stroke) {
-    pacer_.input().push_key(stroke, elapsed_s());
-    woken();
-}
-
-void WebHost::queue_tone(double frequency_hz, double sound_s, double silence_s) {
+void WebHost::play_tone(double frequency_hz, double sound_s, double silence_s) {
     auto sane = [](double seconds) {
         return std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
     };
     sound_s = sane(sound_s);
     silence_s = sane(silence_s);
     const double now = elapsed_s();
-    pacer_.note_activity(now);
     sound_end_s_ = std::max(now, sound_end_s_) + sound_s + silence_s;
     const bool audible = std::isfinite(frequency_hz) && frequency_hz > 0.0;
     pip_page_tone(audible ? frequency_hz : 0.0, sound_s, silence_s);
@@ -277,17 +228,7 @@ void WebHost::show(std::span<const std::uint32_t> frame, std::span<const RowRun>
     }
 }
 
-void WebHost::request_save() {
-    save_requested_ = true;
-    pacer_.input().note_input(elapsed_s()); // the save is taken at once
-    woken();
-}
-
-void WebHost::save_picture_now(const Display& display) {
-    save_requested_ = false;
-    if (!saving_allowed_ || display.mode != ScreenMode::graphics) {
-        return;
-    }
+void WebHost::save_screen(const Display& display) {
     Image image = saved_screen_image(shot_pixels(display));
     std::transform(image.pixels.begin(), image.pixels.end(), image.pixels.begin(), canvas_pixel);
     pip_page_download(image.pixels.data(), image.width, image.height);
@@ -301,8 +242,7 @@ std::string WebHost::saved_pictures_place() {
 void WebHost::program_ended(const Display& display) {
     pip_page_ended();
     for (;;) {
-        pacer_.input().settle();
-        pacer_.wait_until(elapsed_s() + 1.0, display);
+        wait_for_input(display, elapsed_s() + 1.0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The web host: the colouring book in a browser page, compiled to WebAssembly with ASYNCIFY.
 //
-// Pace and frames come from the shared pacer (host/common/pacer.h). The program's loops never
+// Pace, frames, the input's forwarding and the save gate come from the desk host
+// (host/common/desk_host.h). The program's loops never
 // return to the browser, so spend() is where the page gets its turn: the pacer's sleep puts the
 // wasm stack aside (ASYNCIFY), the browser runs its events, timers and painting, and the sleep
 // ends on time or as soon as a button, touch or key arrives. A machine that falls behind still
@@ -21,7 +22,7 @@
 // the host keeps that text screen, blinking, in the canvas.
 #pragma once
 
-#include "host/common/pacer.h"
+#include "host/common/desk_host.h"
 #include "host/common/view.h"
 #include "platform/host.h"
 
@@ -32,7 +33,7 @@
 
 namespace pip {
 
-class WebHost final : public Host, private HostSurface {
+class WebHost final : public DeskHost {
   public:
     // Takes the page's canvas, its events and its sound. One host per page.
     WebHost();
@@ -41,33 +42,16 @@ class WebHost final : public Host, private HostSurface {
     WebHost& operator=(const WebHost&) = delete;
 
     double clock_seconds() override;
-    void spend(double seconds, const Display& display) override;
-    bool mouse_installed() override { return true; }
-    PointerState pointer() override;
-    void warp_pointer(int x, int y) override;
-    void set_pointer_limits(int min_x, int max_x, int min_y, int max_y) override;
-    void set_pointer_visible(bool visible) override { pacer_.input().set_pointer_visible(visible); }
-    std::optional<KeyStroke> next_key() override;
-    void queue_tone(double frequency_hz, double sound_s, double silence_s) override;
     double sound_queued_seconds() override;
-    bool end_requested() override { return false; }
     // "the browser's downloads" once a picture was saved there.
     std::string saved_pictures_place() override;
     // Shows the closing text screen in the canvas for as long as the page stays open.
     [[noreturn]] void program_ended(const Display& display) override;
 
-    // The page's event callbacks call these.
+    // The page's event callbacks call these, and the desk host's input functions.
     void layout_changed();
-    void move_pointer_to(double client_x, double client_y);
-    void press_buttons(int bits);
-    void release_buttons(int bits);
-    void push_key(KeyStroke stroke);
-    // Touches: the first finger down is the left button until it lifts.
-    void touch(int finger, double client_x, double client_y, bool down, bool up);
-    // F2, Ctrl+S or the page's Save picture button: the screen is downloaded at the next spend.
-    void request_save();
-    // Whether a save may be taken now: only while a main loop runs, as in the window.
-    void set_saving_allowed(bool allowed) { saving_allowed_ = allowed; }
+    // A point of the page, in its CSS pixels, as a page pixel through the letterbox.
+    PagePixel page_pixel_at(double client_x, double client_y) const;
 
   private:
     // The pacer's surface.
@@ -76,21 +60,18 @@ class WebHost final : public Host, private HostSurface {
     void take_input() override;
     void show(std::span<const std::uint32_t> frame, std::span<const RowRun> runs,
               bool whole) override;
-    bool ending() override { return false; }
-
-    void woken();
-    void update_layout();
+    void play_tone(double frequency_hz, double sound_s, double silence_s) override;
     // The screen as the window's F2 saves it, 1280 x 960, handed to the page as a PNG download.
-    void save_picture_now(const Display& display);
+    void save_screen(const Display& display) override;
+    void wake() override;
+
+    void update_layout();
 
     // Where the page sits on the browser's page, in its CSS pixels.
     Viewport view_{};
     bool layout_due_ = true;
     std::vector<std::uint32_t> canvas_; // what is shown, as the canvas's bytes R, G, B, A
-    Pacer pacer_;
-    bool save_requested_ = false;
-    bool saving_allowed_ = false;
-    bool saved_ = false; // a picture has gone to the browser's downloads
+    bool saved_ = false;                // a picture has gone to the browser's downloads
 
     double start_ms_ = 0.0;
 

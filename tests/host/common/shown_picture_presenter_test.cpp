@@ -96,11 +96,7 @@ TEST(Presenter, PartialFramesOverATitleRunAndTheClosingScreenEqualWholeOnes) {
     DiscardingSink sink;
     PresentedRun run(std::get<Script>(parsed), {}, sink);
     auto program = std::make_unique<Program>(run);
-    try {
-        run_colouring_book(*program);
-        run.program_ended(program->machine.display());
-    } catch (const EndRequested&) {
-    }
+    run_colouring_book(*program);
     ASSERT_TRUE(run.ended()) << "the run reaches the closing screen";
     EXPECT_EQ(run.different_frames, 0) << "of " << run.frames << " frames";
     EXPECT_GT(run.partial_frames, run.changed_frames / 2) << "most frames change a few rows";

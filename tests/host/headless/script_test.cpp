@@ -227,15 +227,5 @@ TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
     EXPECT_EQ(std::get<Script>(parse_script(days(30, ""))).length_s, most_script_s);
 }
 
-TEST(HeadlessScript, ClockTakesHoursMinutesSeconds) {
-    EXPECT_EQ(parse_clock("12:00:00"), 43200.0);
-    EXPECT_EQ(parse_clock("23:59:59"), 86399.0);
-    EXPECT_EQ(parse_clock("0:5:9"), 309.0);
-    for (const char* bad : {"24:00:00", "12:60:00", "12:00:60", "12:00", "12:00:00:00", "1a:00:00",
-                            "", "::", "-1:00:00", "123:00:00"}) {
-        EXPECT_FALSE(parse_clock(bad)) << bad;
-    }
-}
-
 } // namespace
 } // namespace pip

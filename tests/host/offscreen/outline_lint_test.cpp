@@ -1,7 +1,7 @@
 #include "host/offscreen/easel.h"
 #include "host/offscreen/gallery.h"
 #include "host/offscreen/outline_lint.h"
-#include "host/page_rows.h"
+#include "host/offscreen/page_rows.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -93,19 +93,6 @@ TEST(PageTwoLatePictures, TheHeartsAndOvalsCutTheBackgroundIntoCells) {
     }
 }
 
-TEST(PageTwoLatePictures, AFillInTheLocomotivesFrontBulgeStaysInsideIt) {
-    PictureBoard s(2);
-    s.draw(13);
-    s.keep();
-    s.m.flood_fill_tile(31, 204, solid_tile(4), 7);
-    // The bulge lies between the upright edge at x 36 and the arc about (47, 204).
-    for (const Point p : s.changed()) {
-        ASSERT_TRUE(p.x >= 26 && p.x <= 35 && p.y >= 187 && p.y <= 221)
-            << "at " << p.x << "," << p.y;
-    }
-    EXPECT_GT(s.changed().size(), 100u);
-}
-
 TEST(PageTwoLatePictures, TheFourPenguinsAreOneDrawingRepeatedAHundredPixelsApart) {
     PictureBoard s(2);
     s.draw(11);

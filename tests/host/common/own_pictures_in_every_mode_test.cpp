@@ -17,13 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From page 1 the page button twice: page 1 again with the book alone, page 3 with one own
-// picture.
+// Page 1 as the title leaves it, then the page button twice: page 2, then page 1 again with the
+// book alone, page 3 with one own picture.
 constexpr const char* two_page_switches = "wait 2.5\n"
                                           "key space\n"
                                           "wait 3\n"
+                                          "dump page_1.txt\n"
                                           "click 470 312\n"
                                           "wait 3\n"
+                                          "dump page_2.txt\n"
                                           "click 470 312\n"
                                           "wait 3\n"
                                           "dump page.txt\n";
@@ -32,8 +34,9 @@ class OwnPicturesModes : public ::testing::Test {
   protected:
     void SetUp() override { std::ofstream(dir_ / "script.txt") << two_page_switches; }
 
-    // A folder with one picture (a black square on white) and one file that is no picture.
-    fs::path picture_folder(const fs::path& folder) {
+    // A folder with one picture (a black square on white) and one file that is no picture,
+    // named broken_name.
+    fs::path picture_folder(const fs::path& folder, const std::string& broken_name) {
         fs::create_directories(folder);
         std::vector<std::uint32_t> pixels(100 * 100, 0xFFFFFF);
         for (int i = 10; i < 90; ++i) {
@@ -44,7 +47,7 @@ class OwnPicturesModes : public ::testing::Test {
         }
         std::string error;
         EXPECT_TRUE(write_png((folder / "square.png").string(), pixels, 100, 100, error)) << error;
-        std::ofstream(folder / "broken.png") << "no picture here";
+        std::ofstream(folder / broken_name) << "no picture here";
         return folder;
     }
 
@@ -67,30 +70,26 @@ class OwnPicturesModes : public ::testing::Test {
     const fs::path& dir_ = scratch_.path();
 };
 
-TEST_F(OwnPicturesModes, ScriptsSeeOwnPicturesOnlyWhenTheyNameTheFolder) {
+// One run a mode. Which folder each mode takes for which command line is the command line's own
+// table (run_modes_test.cpp); here each mode shows that it reads the folder it is given.
+TEST_F(OwnPicturesModes, AScriptSeesTheFolderItNamesAndNotTheUsualOne) {
     const fs::path home = dir_ / "home";
-    picture_folder(home / ".local/share/pippaloo-colors/pictures");
-    const std::string usual_home = "HOME='" + home.string() + "' XDG_DATA_HOME=";
-
-    const Outcome book = run("HOME=/nonexistent", "--headless script.txt");
-    ASSERT_EQ(book.status, 0) << book.err;
-    const std::string book_page = read_file(dir_ / "page.txt");
-    const Outcome usual = run(usual_home, "--headless script.txt");
-    ASSERT_EQ(usual.status, 0) << usual.err;
-    EXPECT_EQ(usual.err, "") << "the usual folder is not read";
-    EXPECT_TRUE(read_file(dir_ / "page.txt") == book_page) << "the same run on every machine";
-
-    picture_folder(dir_ / "mine");
-    const Outcome own = run("HOME=/nonexistent", "--headless script.txt --pictures mine");
+    picture_folder(home / ".local/share/pippaloo-colors/pictures", "usual.png");
+    picture_folder(dir_ / "mine", "broken.png");
+    const Outcome own =
+        run("HOME='" + home.string() + "' XDG_DATA_HOME=", "--headless script.txt --pictures mine");
     ASSERT_EQ(own.status, 0) << own.err;
-    EXPECT_EQ(own.err, "pippaloo: skipping mine/broken.png: not a readable PNG (Not a PNG file)\n");
-    EXPECT_TRUE(read_file(dir_ / "page.txt") != book_page) << "page 3 instead of page 1";
+    EXPECT_EQ(own.err, "pippaloo: skipping mine/broken.png: not a readable PNG (Not a PNG file)\n")
+        << "the named folder alone, not the usual one";
+    const std::string page = read_file(dir_ / "page.txt");
+    EXPECT_TRUE(page != read_file(dir_ / "page_1.txt")) << "page 3 instead of page 1";
+    EXPECT_TRUE(page != read_file(dir_ / "page_2.txt")) << "the second switch was taken";
 }
 
-TEST_F(OwnPicturesModes, GalleryAndColouringPagesTakeTheUsualFolderAndTheNamedOne) {
+TEST_F(OwnPicturesModes, TheGalleryTakesTheUsualFolderAndTheColouringPagesTheNamedOne) {
     const fs::path home = dir_ / "home";
-    picture_folder(home / ".local/share/pippaloo-colors/pictures");
-    picture_folder(dir_ / "mine");
+    picture_folder(home / ".local/share/pippaloo-colors/pictures", "broken.png");
+    picture_folder(dir_ / "mine", "broken.png");
     struct Case {
         std::string environment;
         std::string args;
@@ -98,24 +97,24 @@ TEST_F(OwnPicturesModes, GalleryAndColouringPagesTakeTheUsualFolderAndTheNamedOn
     };
     const Case cases[] = {
         {"HOME='" + home.string() + "' XDG_DATA_HOME=",
-         "--gallery out",
+         "--gallery gallery",
          {"p3-01.png", "p3-01-regions.png", "p3-01.txt", "chooser-3.png"}},
-        {"HOME=/nonexistent", "--gallery out --pictures mine", {"p3-01.txt", "chooser-3.png"}},
-        {"HOME=/nonexistent", "--pictures mine --gallery out", {"p3-01.txt"}},
-        {"HOME=/nonexistent", "--pages out --pictures mine", {"p3-01.png"}},
+        {"HOME=/nonexistent",
+         "--pages pages --pictures mine",
+         {"p3-01.png", "colouring-pages.pdf"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        fs::remove_all(dir_ / "out");
         const Outcome outcome = run(c.environment, c.args);
         EXPECT_EQ(outcome.status, 0) << outcome.err;
         EXPECT_NE(outcome.err.find("broken.png"), std::string::npos) << outcome.err;
+        const fs::path out = dir_ / c.args.substr(2, c.args.find(' ') - 2);
         for (const std::string& file : c.files) {
-            EXPECT_TRUE(fs::exists(dir_ / "out" / file)) << file;
+            EXPECT_TRUE(fs::exists(out / file)) << file;
         }
-        EXPECT_FALSE(fs::exists(dir_ / "out" / "p3-02.png")) << "one picture, one page";
+        EXPECT_FALSE(fs::exists(out / "p3-02.png")) << "one picture, one page";
     }
-    EXPECT_NE(read_file(dir_ / "out" / "colouring-pages.pdf"), "");
+    EXPECT_NE(read_file(dir_ / "pages" / "colouring-pages.pdf"), "");
 }
 
 } // namespace

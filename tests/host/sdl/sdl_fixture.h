@@ -3,7 +3,6 @@
 #pragma once
 
 #include "host/sdl/window_host.h"
-#include "host/sdl/window_options.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -37,10 +36,9 @@ class SdlHostFixture : public ::testing::Test {
     // The closing notice goes to a scratch file, not the terminal running the tests.
     void open(WindowOptions options) {
         host_.reset();
-        options.notice_out = notice_;
-        std::string error;
-        host_ = WindowHost::open(options, error);
-        ASSERT_TRUE(host_) << error;
+        Message why;
+        host_ = WindowHost::open(options, why, notice_);
+        ASSERT_TRUE(host_) << why.text();
     }
 
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }

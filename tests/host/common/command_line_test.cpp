@@ -23,7 +23,8 @@ TEST(CommandLine, ValuesComeNextOrAfterAnEqualsSign) {
         {{}, ""},
         {{"--folder", "a", "--quiet"}, "--folder=a --quiet= "},
         {{"--folder=a=b", "--clock=12:00:00"}, "--folder=a=b --clock=12:00:00 "},
-        {{"--folder="}, "--folder= "},
+        {{"--folder="}, "--folder needs a folder"},
+        {{"--folder", ""}, "--folder needs a folder"},
         {{"--folder", "--quiet"}, "--folder=--quiet "}, // the next argument, whatever it is
         {{"--folder", "a", "--folder", "b"}, "--folder=a --folder=b "},
         {{"--folder"}, "--folder needs a folder"},
@@ -35,19 +36,19 @@ TEST(CommandLine, ValuesComeNextOrAfterAnEqualsSign) {
         {{"--folder\x1b[2J"}, "unknown option '--folder\\x1b[2J'"},
     };
     for (const Case& c : cases) {
-        std::string error;
-        const auto given = read_options(c.arguments, rules, error);
+        Message why;
+        const auto given = read_options(c.arguments, rules, why);
         std::string read;
         if (given) {
             for (const GivenOption& option : *given) {
                 read += std::string(option.name) + "=" + std::string(option.value) + " ";
             }
         }
-        EXPECT_EQ(given ? read : error, c.read);
+        EXPECT_EQ(given ? read : why.text(), c.read);
     }
-    std::string error;
+    Message why;
     const std::vector<const char*> twice = {"--folder", "a", "--folder=b"};
-    const auto given = read_options(twice, rules, error);
+    const auto given = read_options(twice, rules, why);
     ASSERT_TRUE(given);
     EXPECT_EQ(last_value(*given, "--folder"), "b");
     EXPECT_FALSE(last_value(*given, "--clock"));

@@ -5,7 +5,6 @@
 #include "host/sdl/keys.h"
 #include "host/sdl/picture_save.h"
 #include "host/sdl/window_host.h"
-#include "host/sdl/window_options.h"
 #include "sdl_fixture.h"
 
 #include <SDL.h>
@@ -34,39 +33,6 @@ TEST(SdlSaveKeys, F2AndCtrlSSaveAndNothingElseDoes) {
     for (const Case& c : cases) {
         EXPECT_EQ(key_press(c.code, c.modifiers) == save, c.saves)
             << SDL_GetScancodeName(c.code) << " mod " << c.modifiers;
-    }
-}
-
-TEST(SdlSaveKeys, KioskAndSaveFolderOptions) {
-    struct Case {
-        std::vector<const char*> arguments;
-        bool accepted;
-        bool kiosk;
-        bool fullscreen;
-        std::string save_dir;
-    };
-    const Case cases[] = {
-        {{"--kiosk"}, true, true, true, ""},
-        {{"--save-dir", "/tmp/art", "--mute"}, true, false, false, "/tmp/art"},
-        {{"--save-dir=my pictures"}, true, false, false, "my pictures"},
-        {{"--kiosk", "--save-dir", "x", "--save-dir", "y"}, true, true, true, "y"},
-        {{"--save-dir"}, false, false, false, ""},
-        {{"--save-dir="}, false, false, false, ""},
-        {{"--save-dir", ""}, false, false, false, ""},
-        {{"--save-dirs", "x"}, false, false, false, ""},
-    };
-    for (const Case& c : cases) {
-        std::string error;
-        const auto options = parse_window_options(c.arguments, error);
-        const std::string shown = c.arguments.empty() ? "" : c.arguments.front();
-        ASSERT_EQ(options.has_value(), c.accepted) << shown << " " << error;
-        if (options) {
-            EXPECT_EQ(options->kiosk, c.kiosk) << shown;
-            EXPECT_EQ(options->fullscreen, c.fullscreen) << shown;
-            EXPECT_EQ(options->save_dir, c.save_dir) << shown;
-        } else {
-            EXPECT_FALSE(error.empty()) << shown;
-        }
     }
 }
 

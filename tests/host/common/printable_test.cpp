@@ -25,6 +25,10 @@ TEST(Printable, ControlAndBrokenBytesAreEscapedAndLongTextCut) {
         {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}, // past U+10FFFF
         {"\xe2\x95", "\\xe2\\x95"},                   // cut short
         {"\xff\xfe", "\\xff\\xfe"},
+        {"cat\xe2\x80\xaegnp.exe", "cat\\u202egnp.exe"}, // shows as cat.exe.png backwards
+        {"\xe2\x81\xa6\xe2\x81\xa9\xe2\x80\x8f\xd8\x9c", "\\u2066\\u2069\\u200f\\u061c"},
+        {"one\xe2\x80\xa8two", "one\\u2028two"},                  // a line separator
+        {"\xe2\x80\x94\xe2\x80\xaf", "\xe2\x80\x94\xe2\x80\xaf"}, // a dash and a narrow space stay
         {std::string(60, 'x'), std::string(60, 'x')},
         {std::string(61, 'x'), std::string(60, 'x') + "..."},
         {std::string(10'000'000, '\x01'),

@@ -1,6 +1,6 @@
 #include "host/offscreen/easel.h"
 #include "host/offscreen/gallery.h"
-#include "host/page_rows.h"
+#include "host/offscreen/page_rows.h"
 #include "pictures/pictures.h"
 
 #include <cstdlib>

@@ -149,7 +149,10 @@ TEST_F(HeadlessRun, BadInputIsRefusedShortlyAndPrintably) {
         {"", "--headless script.txt --clock", 2, "--clock needs a time HH:MM:SS"},
         {"", "--pages=", 2, "--pages needs a folder"},
         {"", "--icons", 2, "--icons needs a folder"},
-        {"", "--headless script.txt --clock=25:00:00", 2, "bad --clock '25:00:00'"},
+        {"", "--headless script.txt --clock=25:00:00", 2,
+         "--clock needs a time HH:MM:SS, not '25:00:00' (see pippaloo --help)"},
+        {"", "--gallery g --pictures=", 2, "--pictures needs a folder (see pippaloo --help)"},
+        {"", "--scale 0", 2, "--scale needs a number from 1 to 16, not '0' (see pippaloo --help)"},
     };
     for (const Case& c : cases) {
         write_file(dir_ / "script.txt", c.script);

@@ -1,5 +1,5 @@
-// Page two: the drawing state none of its pictures depends on, the fills particular to pictures 1
-// and 4, and its thumbnails, every one inside its cell and cells 1 to 8 in their colours.
+// Page two: the drawing state none of its pictures depends on, the fill beside the cabin's stepped
+// roof, and its thumbnails, every one inside its cell and cells 1 to 8 in their colours.
 #include "host/offscreen/gallery.h"
 #include "pictures/picture_board.h"
 #include "pictures/picture_rows.h"
@@ -49,23 +49,6 @@ TEST(PageTwoPictures, EachDrawsOnlyColourSevenWhateverTheDrawingStateBefore) {
     }
 }
 
-TEST(PageTwoPictures, TheCatsSkyStopsAtTheGroundAndItsSunAtTheCorner) {
-    PictureBoard e(2);
-    e.draw(1);
-    e.keep();
-    e.m.flood_fill_tile(250, 40, solid_tile(9), 7);
-    for (const Point p : e.changed()) {
-        ASSERT_LT(p.y, 240) << "the sky ran into the ground at " << p.x << "," << p.y;
-    }
-    e.keep();
-    e.m.flood_fill_tile(485, 35, solid_tile(14), 7);
-    const std::vector<Point> sun = e.changed();
-    EXPECT_GT(sun.size(), 1000u);
-    for (const Point p : sun) {
-        ASSERT_TRUE(p.x >= 404 && p.y <= 88) << "the sun ran out at " << p.x << "," << p.y;
-    }
-}
-
 TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofLeavesTheStripsBetweenItsLogs) {
     PictureBoard e(2);
     e.draw(4);
@@ -83,20 +66,6 @@ TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofLeavesTheStripsBetweenItsLo
     }
 }
 
-TEST(PageTwoPictures, TheLakeAndItsRiverAreOneWaterBetweenTheTwoShores) {
-    PictureBoard e(2);
-    e.draw(4);
-    e.keep();
-    e.m.flood_fill_tile(150, 180, solid_tile(9), 7);
-    const std::vector<Point> water = e.changed();
-    EXPECT_NE(e.at({230, 290}), 0) << "the river's front is the lake's water";
-    EXPECT_EQ(e.at({60, 280}), 0) << "the land by the tree";
-    EXPECT_EQ(e.at({350, 250}), 0) << "the land by the cabin";
-    for (const Point p : water) {
-        ASSERT_GT(p.y, 176) << "the water ran above the horizon at " << p.x << "," << p.y;
-    }
-}
-
 // The chooser's frames, the foreground the page caption leaves, then the thumbnails.
 struct Chooser : PictureBoard {
     explicit Chooser(int foreground) : PictureBoard(2) {
@@ -109,11 +78,11 @@ struct Chooser : PictureBoard {
 
 TEST(PageTwoThumbnails, EachCellShowsItsColoursInsideItsPickRectangle) {
     const Chooser c(11);
-    std::vector<std::set<int>> drawn(std::size(pick_rectangles));
+    std::vector<std::set<int>> drawn(chooser_cells);
     for (const Point p : c.changed()) {
         bool inside = false;
-        for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
-            if (pick_rectangles[i].contains(p.x, p.y)) {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            if (pick_rectangle(static_cast<int>(i) + 1).contains(p.x, p.y)) {
                 inside = true;
                 drawn[i].insert(c.at(p));
             }

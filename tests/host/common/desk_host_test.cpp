@@ -1,0 +1,108 @@
+// The desk host the window and the page are built on, over a made-up clock: the save gate, the
+// end through the closing screen, and what its input calls hand the machine.
+#include "host/common/desk_host.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace pip {
+namespace {
+
+class Desk final : public DeskHost {
+  public:
+    Desk() : DeskHost(PaceSettings{}) {}
+
+    double clock_seconds() override { return 12 * 3600.0 + now_s; }
+    double sound_queued_seconds() override { return 0.0; }
+    void program_ended(const Display&) override {}
+
+    double now_s = 0.0;
+    int saves = 0;
+    int tones = 0;
+    int wakes = 0;
+
+  private:
+    double elapsed_s() override { return now_s; }
+    void sleep(double seconds) override { now_s += seconds; }
+    void take_input() override {}
+    void show(std::span<const std::uint32_t>, std::span<const RowRun>, bool) override {}
+    void play_tone(double, double, double) override { ++tones; }
+    void save_screen(const Display&) override { ++saves; }
+    void wake() override { ++wakes; }
+};
+
+class DeskHostTest : public testing::Test {
+  protected:
+    Desk desk;
+    std::unique_ptr<Display> display = std::make_unique<Display>();
+};
+
+TEST_F(DeskHostTest, ASaveIsTakenAtTheNextSpendOnlyThroughAnOpenGate) {
+    struct Case {
+        bool allowed;
+        ScreenMode mode;
+        int saves;
+    };
+    const Case cases[] = {
+        {true, ScreenMode::graphics, 1},
+        {false, ScreenMode::graphics, 0}, // a dialog, a pick or the title
+        {true, ScreenMode::text, 0},      // the closing screen
+    };
+    for (const Case& c : cases) {
+        Desk host;
+        display->mode = c.mode;
+        host.set_saving_allowed(c.allowed);
+        host.request_save();
+        EXPECT_EQ(host.saves, 0) << "not before the machine's next step";
+        host.spend(0.001, *display);
+        host.spend(0.001, *display);
+        EXPECT_EQ(host.saves, c.saves) << "one request, one save at most";
+    }
+}
+
+TEST_F(DeskHostTest, AfterAnEndRequestTheClosingScreenIsDrawnAtOnceAndUnheard) {
+    EXPECT_FALSE(desk.end_requested());
+    desk.request_end();
+    EXPECT_TRUE(desk.end_requested());
+    ASSERT_TRUE(desk.closing_screen_after_end());
+    EXPECT_FALSE(desk.end_requested()) << "the closing screen is not cut short";
+    desk.set_saving_allowed(true);
+    desk.request_save();
+    const double before_s = desk.now_s;
+    desk.spend(5.0, *display);
+    desk.queue_tone(440.0, 0.5, 0.1);
+    EXPECT_EQ(desk.now_s, before_s) << "no time is spent";
+    EXPECT_EQ(desk.tones, 0);
+    EXPECT_EQ(desk.saves, 0);
+}
+
+TEST_F(DeskHostTest, InputReachesTheMachineWithinTheLimitsAndWakesTheHost) {
+    desk.set_pointer_limits(600, 100, 50, 20); // either order, as the driver takes them
+    desk.move_pointer_to({700, 10});
+    EXPECT_EQ(desk.pointer().x, 600);
+    EXPECT_EQ(desk.pointer().y, 20);
+    desk.warp_pointer(0, 349);
+    EXPECT_EQ(desk.pointer().x, 100);
+    EXPECT_EQ(desk.pointer().y, 50);
+    EXPECT_EQ(desk.wakes, 0) << "a hidden pointer's moves wake nobody";
+
+    desk.press_buttons(1);
+    desk.release_buttons(1);
+    EXPECT_EQ(desk.pointer().buttons, 1) << "a click released before the read still counts";
+    desk.push_key({'a', 0});
+    EXPECT_EQ(desk.next_key()->character, 'a');
+    EXPECT_FALSE(desk.next_key());
+    desk.request_closing();
+    EXPECT_TRUE(desk.closing_requested());
+    EXPECT_EQ(desk.wakes, 4) << "press, release, key, closing";
+
+    desk.set_pointer_visible(true);
+    desk.move_pointer_to({300, 40});
+    EXPECT_EQ(desk.wakes, 5) << "the drawn pointer follows at once";
+    desk.queue_tone(440.0, 0.5, 0.1);
+    EXPECT_EQ(desk.tones, 1);
+}
+
+} // namespace
+} // namespace pip
