@@ -14,7 +14,6 @@ namespace {
 // A4 in landscape, in PDF points of 1/72 inch.
 constexpr double sheet_width_pt = 841.89;
 constexpr double sheet_height_pt = 595.28;
-constexpr std::string_view sheet_box = "[ 0 0 841.89 595.28 ]";
 
 // The objects of the whole document; each sheet's three follow them.
 constexpr int catalogue_object = 1;
@@ -94,9 +93,10 @@ bool Booklet::add(const BlackAndWhite& picture) {
         "endstream\nendobj\n");
 
     begin_object(sheet);
-    put("<< /Type /Page /Parent " + reference(page_tree_object) + " /MediaBox " +
-        std::string(sheet_box) + " /Resources << /XObject << /Picture " + reference(image) +
-        " >> >> /Contents " + reference(drawing) + " >>\nendobj\n");
+    put("<< /Type /Page /Parent " + reference(page_tree_object) + " /MediaBox [ 0 0 " +
+        number(sheet_width_pt) + " " + number(sheet_height_pt) +
+        " ] /Resources << /XObject << /Picture " + reference(image) + " >> >> /Contents " +
+        reference(drawing) + " >>\nendobj\n");
     sheets_.push_back(sheet);
     return ok();
 }
