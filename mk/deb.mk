@@ -2,7 +2,7 @@
 # without the tests (they have their own runs), and checks it as a distribution would
 # (tests/package/check_deb.sh): lintian, the desktop's checks and a start from the menu entry.
 DEB_BUILD_DIR ?= build-deb
-DEB_TOOL_PACKAGES = debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
+DEB_TOOL_PACKAGES = build-essential debhelper dpkg-dev fakeroot lintian desktop-file-utils appstream
 DEB_SOURCE_DIR = $(DEB_BUILD_DIR)/pippaloo-colors
 
 .PHONY: deb

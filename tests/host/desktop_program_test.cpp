@@ -146,9 +146,9 @@ TEST(DesktopProgram, FileModesNeedAFolderAndNothingElse) {
     }
 }
 
-// The manual page and the metadata are written by hand; the version they name must be the one
-// the build gives the program.
-TEST(DesktopProgram, TheManualPageAndTheMetadataNameTheProgramsVersion) {
+// The manual page, the metadata and the package's change log are written by hand; the version
+// they name must be the one the build gives the program.
+TEST(DesktopProgram, TheManualPageMetadataAndPackageNameTheProgramsVersion) {
     const auto data = source_dir / "data";
     const std::string manual = read_text(data / "pippaloo.6");
     const std::string metainfo = read_text(data / "org.pippaloo.colors.metainfo.xml");
@@ -157,6 +157,10 @@ TEST(DesktopProgram, TheManualPageAndTheMetadataNameTheProgramsVersion) {
         << title_line;
     EXPECT_NE(metainfo.find("<release version=\"" + std::string(program_version) + "\""),
               std::string::npos);
+    const std::string changelog = read_text(source_dir / "debian" / "changelog");
+    const std::string newest = changelog.substr(0, changelog.find('\n'));
+    EXPECT_TRUE(newest.starts_with("pippaloo-colors (" + std::string(program_version) + ") "))
+        << newest;
 }
 
 TEST(DesktopProgram, TheMenuEntryMetadataAndManualPagePassTheirChecks) {
