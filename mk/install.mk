@@ -1,40 +1,28 @@
-# `make install` lays the colouring book out as a desktop program: the binary, its menu entry,
-# the icon the program draws of itself at three sizes, the AppStream metadata and the manual
-# page. PREFIX (default /usr/local) says where, DESTDIR puts it all under a staging folder for a
-# package. `make install-files` lays out what $(BUILD_DIR) already holds, without building;
-# `make uninstall` takes every file away again.
+# `make install` lays the colouring book out as a desktop program through CMake's install rules:
+# the program in the games folder, its menu entry, the icons it draws of itself at build time, the
+# AppStream metadata and the manual page. PREFIX (default /usr/local) says where, DESTDIR puts it
+# all under a staging folder. It builds what it installs if needed, but installs no packages:
+# run `make build` first. `make uninstall` takes every file away again.
 PREFIX ?= /usr/local
 DESTDIR ?=
-APP_ID = org.pippaloo.colors
-ICON_SIZES = 48 128 256
-INSTALL_BIN = $(DESTDIR)$(PREFIX)/bin
-INSTALL_SHARE = $(DESTDIR)$(PREFIX)/share
-INSTALLED_FILES = "$(INSTALL_BIN)/pippaloo" \
-    "$(INSTALL_SHARE)/applications/$(APP_ID).desktop" \
-    "$(INSTALL_SHARE)/metainfo/$(APP_ID).metainfo.xml" \
-    "$(INSTALL_SHARE)/man/man6/pippaloo.6" \
-    $(foreach size,$(ICON_SIZES),"$(INSTALL_SHARE)/icons/hicolor/$(size)x$(size)/apps/$(APP_ID).png")
 
-.PHONY: install install-files uninstall
+.PHONY: install uninstall
 
-install: build
-	@$(MAKE) --no-print-directory install-files
-
-install-files:
-	@test -x "$(BUILD_DIR)/pippaloo" || { echo "No $(BUILD_DIR)/pippaloo: run make install"; exit 1; }
-	"$(BUILD_DIR)/pippaloo" --icons "$(BUILD_DIR)/icons"
-	install -Dm755 "$(BUILD_DIR)/pippaloo" "$(INSTALL_BIN)/pippaloo"
-	install -Dm644 data/$(APP_ID).desktop "$(INSTALL_SHARE)/applications/$(APP_ID).desktop"
-	install -Dm644 data/$(APP_ID).metainfo.xml "$(INSTALL_SHARE)/metainfo/$(APP_ID).metainfo.xml"
-	install -Dm644 data/pippaloo.6 "$(INSTALL_SHARE)/man/man6/pippaloo.6"
-	for size in $(ICON_SIZES); do \
-	    install -Dm644 "$(BUILD_DIR)/icons/pippaloo-$$size.png" \
-	        "$(INSTALL_SHARE)/icons/hicolor/$${size}x$$size/apps/$(APP_ID).png" || exit 1; \
-	done
+install:
+	@test -f "$(BUILD_DIR)/CMakeCache.txt" || { echo "No build in $(BUILD_DIR): run make build first"; exit 1; }
+	@cmake --build "$(BUILD_DIR)" -j $(JOBS) --target pippaloo pippaloo_icons
+	DESTDIR="$(DESTDIR)" cmake --install "$(BUILD_DIR)" --prefix "$(PREFIX)"
 	@$(MAKE) --no-print-directory refresh-desktop
 
+# The files to take away are the ones the install rules lay out now, found by laying them out in
+# a scratch folder.
 uninstall:
-	rm -f $(INSTALLED_FILES)
+	@test -f "$(BUILD_DIR)/CMakeCache.txt" || { echo "No build in $(BUILD_DIR): run make build first"; exit 1; }
+	@scratch=$$(mktemp -d) && trap 'rm -rf "$$scratch"' EXIT && \
+	DESTDIR="$$scratch" cmake --install "$(BUILD_DIR)" --prefix "$(PREFIX)" >/dev/null && \
+	(cd "$$scratch" && find . ! -type d) | while read -r file; do \
+	    echo "rm -f $(DESTDIR)$${file#.}"; rm -f "$(DESTDIR)$${file#.}" || exit 1; \
+	done
 	@$(MAKE) --no-print-directory refresh-desktop
 
 # Menus and icon themes learn of the change at once; a staged install leaves that to its package.

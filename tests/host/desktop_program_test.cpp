@@ -1,6 +1,7 @@
 // The program as a desktop program: the manual page says what --help says, the menu entry and
-// the metadata pass the desktop's own checks, and `make install` lays every file out.
+// the metadata pass the desktop's own checks, and the install rules lay every file out.
 #include "host/file_checks.h"
+#include "host/offscreen/app_icon.h"
 #include "platform/version.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -144,9 +146,9 @@ TEST(DesktopProgram, FileModesNeedAFolderAndNothingElse) {
     }
 }
 
-// The manual page and the metadata are written by hand; the version they name must be the one
-// the build gives the program.
-TEST(DesktopProgram, TheManualPageAndTheMetadataNameTheProgramsVersion) {
+// The manual page, the metadata and the package's change log are written by hand; the version
+// they name must be the one the build gives the program.
+TEST(DesktopProgram, TheManualPageMetadataAndPackageNameTheProgramsVersion) {
     const auto data = source_dir / "data";
     const std::string manual = read_text(data / "pippaloo.6");
     const std::string metainfo = read_text(data / "org.pippaloo.colors.metainfo.xml");
@@ -155,6 +157,10 @@ TEST(DesktopProgram, TheManualPageAndTheMetadataNameTheProgramsVersion) {
         << title_line;
     EXPECT_NE(metainfo.find("<release version=\"" + std::string(program_version) + "\""),
               std::string::npos);
+    const std::string changelog = read_text(source_dir / "debian" / "changelog");
+    const std::string newest = changelog.substr(0, changelog.find('\n'));
+    EXPECT_TRUE(newest.starts_with("pippaloo-colors (" + std::string(program_version) + ") "))
+        << newest;
 }
 
 TEST(DesktopProgram, TheMenuEntryMetadataAndManualPagePassTheirChecks) {
@@ -194,28 +200,38 @@ TEST(DesktopProgram, TheMenuEntryMetadataAndManualPagePassTheirChecks) {
     }
 }
 
-TEST(DesktopProgram, MakeInstallLaysOutEveryFileAndUninstallTakesThemAway) {
-    if (!have("make") || !have("install")) {
-        GTEST_SKIP() << "no make";
+// The build folder's install rules, as a package lays them out: every file in its place with its
+// mode, the icons the ones the program draws now, and the tree passes the desktop's checks. `make
+// uninstall` then takes away every file it laid out.
+TEST(DesktopProgram, TheInstallRulesLayOutEveryFileAndUninstallTakesThemAway) {
+    if (!have("cmake") || !have("make")) {
+        GTEST_SKIP() << "no cmake or make";
     }
     const ScratchFolder scratch("install");
     const auto stage = scratch.path() / "stage dir";
-    const std::string arguments =
-        " DESTDIR=" + quoted(stage) + " PREFIX=/usr BUILD_DIR=" + quoted(binary.parent_path());
-    const CommandRun installed =
-        run("make --no-print-directory -C " + quoted(source_dir) + " install-files" + arguments);
+    const auto build_dir = binary.parent_path();
+    const CommandRun installed = run("DESTDIR=" + quoted(stage) + " cmake --install " +
+                                     quoted(build_dir) + " --prefix /usr");
     ASSERT_EQ(installed.status, 0) << installed.output;
 
     const auto usr = stage / "usr";
-    const std::set<std::filesystem::path> expected = {
-        usr / "bin/pippaloo",
-        usr / "share/applications/org.pippaloo.colors.desktop",
+    const auto program = usr / PIPPALOO_INSTALL_GAMESDIR / "pippaloo";
+    const auto entry = usr / "share/applications/org.pippaloo.colors.desktop";
+    std::map<std::filesystem::path, std::filesystem::path> icons; // installed, then as drawn
+    for (const int size : icon_sizes) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        icons[usr / "share/icons/hicolor" / folder / "apps/org.pippaloo.colors.png"] =
+            scratch.path() / "drawn" / icon_file_name(size);
+    }
+    std::set<std::filesystem::path> expected = {
+        program,
+        entry,
         usr / "share/metainfo/org.pippaloo.colors.metainfo.xml",
         usr / "share/man/man6/pippaloo.6",
-        usr / "share/icons/hicolor/48x48/apps/org.pippaloo.colors.png",
-        usr / "share/icons/hicolor/128x128/apps/org.pippaloo.colors.png",
-        usr / "share/icons/hicolor/256x256/apps/org.pippaloo.colors.png",
     };
+    for (const auto& [installed_icon, drawn] : icons) {
+        expected.insert(installed_icon);
+    }
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(stage)) {
         if (!entry.is_directory()) {
@@ -223,24 +239,31 @@ TEST(DesktopProgram, MakeInstallLaysOutEveryFileAndUninstallTakesThemAway) {
         }
     }
     EXPECT_EQ(files, expected);
-
-    const CommandRun version = run(quoted(usr / "bin/pippaloo") + " --version");
-    EXPECT_EQ(version.output, "Pippaloo Colors 4.1a\n");
-    for (const int size : {48, 128, 256}) {
-        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
-        const auto icon =
-            read_png(usr / "share/icons/hicolor" / folder / "apps/org.pippaloo.colors.png");
-        ASSERT_TRUE(icon) << size;
-        EXPECT_EQ(icon->width, size);
-        EXPECT_EQ(icon->height, size);
+    using std::filesystem::perms;
+    for (const auto& file : files) {
+        const perms mode = std::filesystem::status(file).permissions() & perms::mask;
+        const perms wanted = file == program ? perms(0755) : perms(0644);
+        EXPECT_EQ(mode, wanted) << file;
     }
-    if (have("desktop-file-validate")) {
-        const auto entry = usr / "share/applications/org.pippaloo.colors.desktop";
-        EXPECT_EQ(run("desktop-file-validate " + quoted(entry)).status, 0);
+
+    EXPECT_EQ(run(quoted(program) + " --version").output,
+              std::string(program_name_and_version) + "\n");
+    ASSERT_EQ(run(quoted(binary) + " --icons " + quoted(scratch.path() / "drawn")).status, 0);
+    for (const auto& [installed_icon, drawn] : icons) {
+        EXPECT_EQ(read_file(installed_icon), read_file(drawn)) << installed_icon;
+    }
+    if (have("desktop-file-validate") && have("appstreamcli")) {
+        const CommandRun entry_check = run("desktop-file-validate " + quoted(entry));
+        EXPECT_EQ(entry_check.status, 0) << entry_check.output;
+        // The metadata with the menu entry it names, as installed.
+        const CommandRun tree_check =
+            run("appstreamcli validate-tree --no-net --pedantic " + quoted(stage));
+        EXPECT_EQ(tree_check.status, 0) << tree_check.output;
     }
 
     const CommandRun removed =
-        run("make --no-print-directory -C " + quoted(source_dir) + " uninstall" + arguments);
+        run("make --no-print-directory -C " + quoted(source_dir) +
+            " uninstall DESTDIR=" + quoted(stage) + " PREFIX=/usr BUILD_DIR=" + quoted(build_dir));
     ASSERT_EQ(removed.status, 0) << removed.output;
     for (const auto& file : expected) {
         EXPECT_FALSE(std::filesystem::exists(file)) << file;

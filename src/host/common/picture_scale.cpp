@@ -39,6 +39,25 @@ Image scaled_area(std::span<const std::uint32_t> frame, const Rect& area, int wi
     return image;
 }
 
+BlackAndWhite black_and_white(const Image& image) {
+    const auto width = static_cast<std::size_t>(image.width);
+    BlackAndWhite picture{image.width, image.height, (width + 7) / 8, {}};
+    picture.bytes.resize(picture.stride * static_cast<std::size_t>(image.height));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(image.height); ++y) {
+        const std::uint32_t* pixel = image.pixels.data() + y * width;
+        std::uint8_t* row = picture.bytes.data() + y * picture.stride;
+        for (std::size_t first = 0; first < width; first += 8) {
+            const std::size_t dots = std::min<std::size_t>(8, width - first);
+            unsigned bits = 0;
+            for (std::size_t i = 0; i < dots; ++i) {
+                bits |= unsigned{(pixel[first + i] & 0xFFFFFF) != 0} << (7 - i);
+            }
+            row[first / 8] = static_cast<std::uint8_t>(bits);
+        }
+    }
+    return picture;
+}
+
 Image saved_screen_image(std::span<const std::uint32_t> frame) {
     return scaled_area(frame, whole_screen, width_at_4_3(whole_screen, saved_screen_height),
                        saved_screen_height);

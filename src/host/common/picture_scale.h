@@ -24,6 +24,18 @@ struct Image {
     std::vector<std::uint32_t> pixels; // 0xRRGGBB, row by row from the top left
 };
 
+// A black-and-white picture at a bit a dot, eight dots to a byte from the left, each row
+// starting on a byte of its own: 0 black, 1 white, as 1-bit grey PNG and PDF images hold them.
+struct BlackAndWhite {
+    int width = 0;
+    int height = 0;
+    std::size_t stride = 0; // bytes a row
+    std::vector<std::uint8_t> bytes;
+};
+
+// image's 0x000000 pixels black and every other pixel white.
+BlackAndWhite black_and_white(const Image& image);
+
 // The width that gives area the monitor's shape at the given height: a page pixel shows 35/48
 // as wide as it is tall.
 int width_at_4_3(const Rect& area, int height);

@@ -30,17 +30,16 @@ void png_write_bytes(png_structp png, png_bytep data, png_size_t length) {
 
 void png_flush_nothing(png_structp) {}
 
-// Writes the image into the file; false with error set on failure.
-bool encode_png(WholeFile& file, std::span<const std::uint32_t> pixels, int width, int height,
-                int dots_per_inch, std::string& error) {
-    png_structp png =
-        png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, png_failed, png_warning_ignored);
-    if (png == nullptr) {
-        error = "out of memory";
-        return false;
-    }
-    png_infop info = png_create_info_struct(png);
-    // Rows are built before setjmp so that nothing with a destructor lives across the jump.
+// How a PNG's rows are laid out in memory.
+struct PngLayout {
+    int width = 0;
+    int height = 0;
+    int bit_depth = 8;
+    int colour_type = PNG_COLOR_TYPE_RGB;
+    std::size_t stride = 0; // bytes a row
+};
+
+std::vector<png_byte> rgb_rows(std::span<const std::uint32_t> pixels, int width, int height) {
     std::vector<png_byte> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
                               3);
     for (std::size_t i = 0; i < pixels.size() && i * 3 + 2 < rgb.size(); ++i) {
@@ -48,9 +47,24 @@ bool encode_png(WholeFile& file, std::span<const std::uint32_t> pixels, int widt
         rgb[i * 3 + 1] = static_cast<png_byte>(pixels[i] >> 8);
         rgb[i * 3 + 2] = static_cast<png_byte>(pixels[i]);
     }
-    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+    return rgb;
+}
+
+// Writes the rows at bytes into the file; false with error set on failure.
+bool encode_png(WholeFile& file, const PngLayout& layout, const png_byte* bytes, int dots_per_inch,
+                std::string& error) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, png_failed, png_warning_ignored);
+    if (png == nullptr) {
+        error = "out of memory";
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    // The row pointers are made before setjmp so that nothing with a destructor lives across the
+    // jump. libpng only reads the rows.
+    std::vector<png_bytep> rows(static_cast<std::size_t>(layout.height));
     for (std::size_t y = 0; y < rows.size(); ++y) {
-        rows[y] = rgb.data() + y * static_cast<std::size_t>(width) * 3;
+        rows[y] = const_cast<png_bytep>(bytes + y * layout.stride);
     }
     if (info == nullptr || setjmp(png_jmpbuf(png))) {
         if (error.empty()) {
@@ -60,9 +74,9 @@ bool encode_png(WholeFile& file, std::span<const std::uint32_t> pixels, int widt
         return false;
     }
     png_set_write_fn(png, &file, png_write_bytes, png_flush_nothing);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(layout.width),
+                 static_cast<png_uint_32>(layout.height), layout.bit_depth, layout.colour_type,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (dots_per_inch > 0) {
         const auto per_metre = static_cast<png_uint_32>(std::lround(dots_per_inch / 0.0254));
         png_set_pHYs(png, info, per_metre, per_metre, PNG_RESOLUTION_METER);
@@ -76,31 +90,50 @@ bool encode_png(WholeFile& file, std::span<const std::uint32_t> pixels, int widt
     return true;
 }
 
-} // namespace
-
-bool write_png_to(WholeFile& file, std::span<const std::uint32_t> pixels, int width, int height,
-                  int dots_per_inch) {
+// Writes the rows into file (not yet placed); on failure, file.error() says why.
+bool encode_into(WholeFile& file, const PngLayout& layout, const png_byte* bytes,
+                 int dots_per_inch) {
     std::string error;
-    if (!encode_png(file, pixels, width, height, dots_per_inch, error)) {
+    if (!encode_png(file, layout, bytes, dots_per_inch, error)) {
         file.fail(error);
         return false;
     }
     return true;
 }
 
-bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
-               int height, std::string& error, int dots_per_inch) {
+// The rows as the whole file path; false with error set on failure, and no file left.
+bool write_rows(const std::string& path, const PngLayout& layout, const png_byte* bytes,
+                int dots_per_inch, std::string& error) {
     WholeFile file(path);
-    if (write_png_to(file, pixels, width, height, dots_per_inch) && file.commit()) {
+    if (encode_into(file, layout, bytes, dots_per_inch) && file.commit()) {
         return true;
     }
     error = file.error();
     return false;
 }
 
-bool write_image_png(const std::string& path, const Image& image, std::string& error,
-                     int dots_per_inch) {
-    return write_png(path, image.pixels, image.width, image.height, error, dots_per_inch);
+PngLayout rgb_layout(int width, int height) {
+    return {width, height, 8, PNG_COLOR_TYPE_RGB, static_cast<std::size_t>(width) * 3};
+}
+
+} // namespace
+
+bool write_png_to(WholeFile& file, std::span<const std::uint32_t> pixels, int width, int height,
+                  int dots_per_inch) {
+    return encode_into(file, rgb_layout(width, height), rgb_rows(pixels, width, height).data(),
+                       dots_per_inch);
+}
+
+bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
+               int height, std::string& error, int dots_per_inch) {
+    return write_rows(path, rgb_layout(width, height), rgb_rows(pixels, width, height).data(),
+                      dots_per_inch, error);
+}
+
+bool write_black_and_white_png(const std::string& path, const BlackAndWhite& picture,
+                               std::string& error, int dots_per_inch) {
+    return write_rows(path, {picture.width, picture.height, 1, PNG_COLOR_TYPE_GRAY, picture.stride},
+                      picture.bytes.data(), dots_per_inch, error);
 }
 
 } // namespace pip

@@ -1,6 +1,6 @@
-// PNG files: 8-bit RGB images with no time stamp or other varying chunk, so that the same pixels
-// always give the same bytes. The only code that needs libpng, apart from the own-picture reader;
-// the browser build leaves both out.
+// PNG files: 8-bit RGB images, or 1-bit grey ones for black on white, with no time stamp or other
+// varying chunk, so that the same pixels always give the same bytes. The only code that needs
+// libpng, apart from the own-picture reader; the browser build leaves both out.
 #pragma once
 
 #include "host/common/picture_scale.h"
@@ -23,9 +23,9 @@ bool write_png_to(WholeFile& file, std::span<const std::uint32_t> pixels, int wi
 bool write_png(const std::string& path, std::span<const std::uint32_t> pixels, int width,
                int height, std::string& error, int dots_per_inch = 0);
 
-// Writes image as a whole PNG file, marked to print at dots_per_inch when that is above 0; false,
-// with error saying why, when it cannot.
-bool write_image_png(const std::string& path, const Image& image, std::string& error,
-                     int dots_per_inch = 0);
+// Writes picture as a whole 1-bit greyscale PNG file, marked to print at dots_per_inch when that
+// is above 0; false, with error saying why, when it cannot.
+bool write_black_and_white_png(const std::string& path, const BlackAndWhite& picture,
+                               std::string& error, int dots_per_inch = 0);
 
 } // namespace pip

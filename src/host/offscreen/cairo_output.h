@@ -1,4 +1,4 @@
-// cairo's stream writers (PNG and PDF) writing into a WholeFile, so that what cairo makes is
+// cairo's stream writer (the icons' PNGs) writing into a WholeFile, so that what cairo makes is
 // whole or absent like every other file, and a failed write keeps its cause.
 #pragma once
 

@@ -1,5 +1,6 @@
-// Colouring pages: the drawing area of each picture black on white at print size, as PNGs and
-// as one booklet.
+// Colouring pages: the drawing area of each picture black on white at print size, as 1-bit PNGs
+// and as one booklet of 1-bit images.
+#include "host/common/png_file.h"
 #include "host/file_checks.h"
 #include "host/offscreen/colouring_pages.h"
 #include "host/offscreen/easel.h"
@@ -12,9 +13,12 @@
 #include <iterator>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace pip {
 namespace {
@@ -54,6 +58,49 @@ TEST(PictureImage, ScalingTakesThePixelUnderEachCentre) {
     // Nothing to scale from, or nothing to scale to.
     EXPECT_EQ(scaled_area({}, whole_screen, 4, 4).pixels, std::vector<std::uint32_t>(16, 0));
     EXPECT_TRUE(scaled_area(frame, whole_screen, 0, -3).pixels.empty());
+}
+
+// Ten dots a row over two rows: the second byte of each row holds two dots and six of padding.
+TEST(BlackAndWhitePicture, PacksEightDotsToAByteFromTheLeftWithOnlyBlackAsInk) {
+    Image image{10, 2, std::vector<std::uint32_t>(20, white)};
+    // Only 0x000000 is ink, whatever the byte above the colour holds; near-black is paper.
+    image.pixels[0] = black;
+    image.pixels[7] = 0xFF000000;
+    image.pixels[8] = 0x000001;
+    image.pixels[9] = black;
+    image.pixels[10 + 3] = black;
+    image.pixels[10 + 8] = 0x808080;
+    const BlackAndWhite picture = black_and_white(image);
+    EXPECT_EQ(picture.width, 10);
+    EXPECT_EQ(picture.height, 2);
+    ASSERT_EQ(picture.stride, 2u);
+    EXPECT_EQ(picture.bytes, (std::vector<std::uint8_t>{0b0111'1110, 0b1000'0000, //
+                                                        0b1110'1111, 0b1100'0000}));
+}
+
+// A PNG's colour type and bit depth, from its header chunk.
+std::pair<int, int> png_type_and_depth(const std::string& bytes) {
+    return {static_cast<unsigned char>(bytes.at(25)), static_cast<unsigned char>(bytes.at(24))};
+}
+
+TEST(BlackAndWhitePicture, IsWrittenAsAOneBitGreyPngThatDecodesToTheSameDots) {
+    const ScratchFolder scratch("black-and-white");
+    Image image{11, 3, std::vector<std::uint32_t>(33, white)};
+    for (const std::size_t i : {0, 5, 10, 11, 21, 32}) {
+        image.pixels[i] = black;
+    }
+    const auto path = scratch.path() / "dots.png";
+    std::string error;
+    ASSERT_TRUE(write_black_and_white_png(path.string(), black_and_white(image), error, 300))
+        << error;
+    EXPECT_EQ(png_type_and_depth(read_file(path)), std::make_pair(0, 1)) << "grey, one bit";
+    const auto png = read_png(path);
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->width, 11);
+    ASSERT_EQ(png->height, 3);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        EXPECT_EQ(png->pixels[i], 0xFF000000 | image.pixels[i]) << i;
+    }
 }
 
 // The picture's black dots along a row or a column of the page: first and last.
@@ -122,31 +169,86 @@ TEST(ColouringPages, WriteEveryPictureAsAPngAndAPageOfTheBooklet) {
     }
     EXPECT_EQ(written, expected);
 
-    for (const char* name : {"p1-01.png", "p2-15.png"}) {
-        const auto png = read_png(dir / name);
-        ASSERT_TRUE(png) << name;
-        EXPECT_EQ(png->width, 2790) << name;
-        EXPECT_EQ(png->height, 2160) << name;
-        std::set<std::uint32_t> colours(png->pixels.begin(), png->pixels.end());
-        EXPECT_EQ(colours, (std::set<std::uint32_t>{0xFF000000, 0xFFFFFFFF})) << name;
+    for (const auto& [name, page, number] :
+         {std::tuple{"p1-01.png", 1, 1}, std::tuple{"p2-15.png", 2, 15}}) {
+        const std::string bytes = read_file(dir / name);
+        EXPECT_EQ(png_type_and_depth(bytes), std::make_pair(0, 1)) << name << ": grey, one bit";
         // Marked to print at 300 dots an inch: 11811 a metre both ways, unit metre.
-        std::ifstream file(dir / name, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
         const std::size_t phys = bytes.find("pHYs");
         ASSERT_NE(phys, std::string::npos) << name;
         EXPECT_EQ(bytes.substr(phys + 4, 9), std::string("\0\0\x2e\x23\0\0\x2e\x23\x01", 9))
             << name;
+        const auto png = read_png(dir / name);
+        ASSERT_TRUE(png) << name;
+        const Image drawn = colouring_page(page, number);
+        ASSERT_EQ(png->width, drawn.width) << name;
+        ASSERT_EQ(png->height, drawn.height) << name;
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+            differing += png->pixels[i] != (0xFF000000 | drawn.pixels[i]);
+        }
+        EXPECT_EQ(differing, 0u) << name;
     }
 
-    std::ifstream pdf(dir / "colouring-pages.pdf", std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(pdf), {}};
-    EXPECT_EQ(text.rfind("%PDF-", 0), 0u);
+    const std::string pdf = read_file(dir / "colouring-pages.pdf");
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
     std::smatch count;
-    ASSERT_TRUE(std::regex_search(text, count, std::regex(R"(/Type /Pages[^>]*/Count (\d+))")));
+    ASSERT_TRUE(std::regex_search(pdf, count, std::regex(R"(/Type /Pages[^>]*/Count (\d+))")));
     EXPECT_EQ(count[1], "29");
     // Every sheet A4 in landscape.
     const std::regex a4(R"(/MediaBox \[ 0 0 841\.89 595\.28 \])");
-    EXPECT_EQ(std::distance(std::sregex_iterator(text.begin(), text.end(), a4), {}), 29);
+    EXPECT_EQ(std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), a4), {}), 29);
+
+    // Every picture a 1-bit grey image, the first and the last the dots of their PNG pages.
+    const std::regex image_object(
+        R"(/Subtype /Image /Width (\d+) /Height (\d+) /ColorSpace /DeviceGray )"
+        R"(/BitsPerComponent 1 /Filter /FlateDecode /Length (\d+) >>\nstream\n)");
+    std::vector<std::string> images;
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), image_object);
+         it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ((*it)[1], "2790");
+        EXPECT_EQ((*it)[2], "2160");
+        const std::size_t start = static_cast<std::size_t>(it->position(0) + it->length(0));
+        const std::size_t length = std::stoul((*it)[3]);
+        images.push_back(pdf.substr(start, length));
+        EXPECT_EQ(pdf.compare(start + length, 10, "\nendstream"), 0) << "the stream's length";
+    }
+    ASSERT_EQ(images.size(), 29u);
+    for (const auto& [image, page, number] :
+         {std::tuple{images.front(), 1, 1}, std::tuple{images.back(), 2, 15}}) {
+        const BlackAndWhite drawn = black_and_white(colouring_page(page, number));
+        std::vector<std::uint8_t> dots(drawn.bytes.size() + 1);
+        uLongf size = dots.size();
+        ASSERT_EQ(uncompress(dots.data(), &size, reinterpret_cast<const Bytef*>(image.data()),
+                             image.size()),
+                  Z_OK);
+        dots.resize(size);
+        EXPECT_TRUE(dots == drawn.bytes) << "p" << page << "-" << number;
+    }
+
+    // A reader finds each object where the table says it starts, and the table where the
+    // trailer says.
+    std::smatch start;
+    ASSERT_TRUE(std::regex_search(pdf, start, std::regex(R"(startxref\n(\d+)\n%%EOF\n$)")));
+    const std::size_t table = std::stoul(start[1]);
+    ASSERT_EQ(pdf.compare(table, 5, "xref\n"), 0);
+    std::istringstream entries(pdf.substr(table + 5));
+    int first = -1, objects = 0;
+    entries >> first >> objects;
+    ASSERT_EQ(first, 0);
+    EXPECT_EQ(objects, 4 + 29 * 3);
+    entries.ignore(1);
+    for (int object = 0; object < objects; ++object) {
+        std::string entry(20, ' ');
+        entries.read(entry.data(), 20);
+        if (object == 0) {
+            EXPECT_EQ(entry, "0000000000 65535 f \n");
+            continue;
+        }
+        const std::string opening = std::to_string(object) + " 0 obj\n";
+        EXPECT_EQ(pdf.compare(std::stoul(entry.substr(0, 10)), opening.size(), opening), 0)
+            << "object " << object;
+    }
 }
 
 // Links planted under the names the pages take, one to a file of somebody else's and one
@@ -175,7 +277,7 @@ TEST(ColouringPages, LinksPlantedInTheFolderAreReplacedNotFollowed) {
 TEST(ColouringPages, AStoppedRunLeavesOnlyWholeFiles) {
     const ScratchFolder scratch("pages-stopped");
     for (const int signal : {SIGHUP, SIGQUIT}) {
-        for (const int after_ms : {300, 900}) {
+        for (const int after_ms : {100, 250}) {
             const auto dir =
                 scratch.path() / ("run-" + std::to_string(signal) + "-" + std::to_string(after_ms));
             const pid_t child = fork();
