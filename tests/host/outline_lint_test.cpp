@@ -137,5 +137,38 @@ TEST(OutlineLint, SliversAreTinyOrNowhereThreeThick) {
     EXPECT_EQ(lint.slivers[1].pixels, 2 * 20);
 }
 
+TEST(OutlineLint, RegionsUnderSixtyPixelsAreTooSmallToClick) {
+    // Left to right: a box of 7x8 inside (56 pixels) and one of 6x10 (60), and below them a
+    // 2-pixel channel of 44, which is a sliver as well. The background runs round them all.
+    const auto page = page_of(
+        {
+            "777777777.77777777",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "777777777.7......7",
+            "..........7......7",
+            "..........77777777",
+            "777777777777777777777777",
+            "7......................7",
+            "7......................7",
+            "777777777777777777777777",
+        },
+        100, 100);
+    const Rect area{98, 98, 130, 117};
+    const RegionMap map = find_regions(*page, area);
+    const OutlineLint lint = lint_outlines(*page, area, map);
+    ASSERT_EQ(lint.small_regions.size(), 2u);
+    EXPECT_EQ(lint.small_regions[0].first, (Point{101, 101}));
+    EXPECT_EQ(lint.small_regions[0].pixels, 7 * 8);
+    EXPECT_EQ(lint.small_regions[1].first, (Point{101, 113}));
+    EXPECT_EQ(lint.small_regions[1].pixels, 2 * 22);
+}
+
 } // namespace
 } // namespace pip
