@@ -504,55 +504,56 @@ void draw_alphabet_blocks(Machine& m) {
     m.draw_path("br114r46d11l34d13r26d11l26d25l12u60");
 }
 // A fire engine on a road, seen from the side: the body with its lockers and hose reels, the
-// ladder on top, the cab with door, windscreen and a lamp on its roof, three wheels under their
-// arches, and the markings of the road in front.
+// ladder on top, the long cab with door, windscreen and a lamp on its roof, one wheel at the back
+// and two under the cab, each under its arch, and the markings of the road in front.
 void draw_fire_engine(Machine& m) {
     m.plot_point(0, 0, 0);
     // the road's far edge, behind the engine, and the markings on it
     m.draw_path(
         "c7br14bd244r16br448r20bl474bd40r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r"
         "40d6l40u6br80r40d6l40u6");
-    // the body, open where the rear wheel arches cut into it, its edge running on under each arch
+    // the body, open where the rear wheel's arch cuts into it, its edge running on under the arch
     // to the tyre
-    m.draw_path("bl52bu28l164l8bl60l8l4l8bl60l8l22u130r342");
-    // the cab with its bumper, open where the front wheel arch cuts into it
-    m.draw_path("bd130u150r68f30d94r8d26l15l8bl60l8l15");
+    m.draw_path("bl94bu28l208bl52l40u130r300");
+    // the cab with its bumper, open where the two front wheels' arches cut into it
+    m.draw_path("bd130u150r110f30d94r8d26l18bl52l16bl52l10");
     // the door with its window, and the windscreen
-    m.draw_path("br6bu30u114r46d114l46br8bu106r30d50l30u50br46bu4r14f16d38l30u54");
+    m.draw_path("br12bu30u110r46d110l46br8bu102r30d46l30u46br50bu8r44f16d38l60u54");
     // the ladder on its two posts
     m.draw_path(
-        "bl402bu32r360d14l360u14br20d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
+        "bl361bu32r360d14l360u14br20d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
         "0bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
-        "0bu14d14br20bu14d14br20bu14d14bl310d28br280bu28d28");
+        "0bu14d14br20bu14d14br20bu14d14bl290d28br200bu28d28");
     // three lockers with their handles
     m.draw_path(
-        "bl300bd14r60d84l60u84br50bd36d12r4u12l4br18bu36r60d84l60u84br50bd36d12r4u12l4br18bu36r60"
-        "d84l60u84br50bd36d12r4u12l4");
+        "bl249bd14r52d84l52u84br40bd36d14r6u14l6br18bu36r52d84l52u84br40bd36d14r6u14l6br18bu36r52"
+        "d84l52u84br40bd36d14r6u14l6");
     // the lamp's base on the cab roof
-    m.draw_path("br188bu70u6r16d6");
+    m.draw_path("br216bu70u6r16d6");
     // the lamp and the headlight
     m.draw_ellipse(m.from_pen(-8, -13), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(40, 107), 6, {.colour = 7});
     // two hose reels
-    m.draw_ellipse(m.from_pen(-180, -15), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-222, -19), 26, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(60, 0), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(58, 0), 26, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    // three wheels, each with its rim, its hub and the arch above it
-    m.draw_ellipse(m.from_pen(-252, 71), 30, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    // three wheels, each with its rim, its hub and the arch above it: the rear one, then the two
+    // under the cab
+    m.draw_ellipse(m.from_pen(-200, 75), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse(m.from_pen(80, 0), 30, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 32, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(270, 0), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse(m.from_pen(255, 0), 30, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 32, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(68, 0), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(0, 0), 32, {.colour = 7, .start = 0, .end = 3.1416});
 }
 // A rainbow of seven arcs over snow-capped mountains: it rises from behind the left mountain and
 // runs off the right edge, arching over a castle on the middle peak. A road winds down from the

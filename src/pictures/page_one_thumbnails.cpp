@@ -98,13 +98,17 @@ void draw_cells_8_to_14(Machine& m) {
     m.draw_path("bu32c14r6d6l6u6bd3c12l2u2l10d4r10u2br8r2u2r10d4l10u2");
     m.draw_ellipse(m.from_pen(-30, -15), 3, {.colour = 13});
 
-    // cell 9: a fish with two smaller ones of the shoal above it
+    // cell 9: a fish with three bubbles rising from its mouth, and two smaller fish of the shoal
+    // above it
     m.plot_point(340, 175, 0);
     m.draw_ellipse(m.from_pen(0, 0), 15, {.colour = 2, .aspect = 0.2});
     m.draw_path("br15c10e5d10h5bl19bu3e3r4f3");
-    m.draw_ellipse({326, 152}, 8, {.colour = 9, .aspect = 0.3});
+    m.draw_ellipse(m.from_pen(-30, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(3, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(-2, -10), 3, {.colour = 9});
+    m.draw_ellipse({346, 152}, 8, {.colour = 9, .aspect = 0.3});
     m.draw_path("c9br8e3d6h3");
-    m.draw_ellipse({354, 144}, 8, {.colour = 9, .aspect = 0.3});
+    m.draw_ellipse({362, 140}, 8, {.colour = 9, .aspect = 0.3});
     m.draw_path("c9br8e3d6h3");
 
     // cell 10: a three-masted ship at sea under the sun, two sails on each mast

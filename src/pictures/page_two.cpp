@@ -1361,25 +1361,25 @@ void draw_locomotive(Machine& m) {
     m.draw_line({273, 184}, {316, 184}, 7);
 }
 
-// Six hearts and six ovals, alternating along three staggered rows. Each shape overlaps the ones
-// beside, above and below it, so the background between every four shapes is a cell of its own
-// and each overlap a small lens, a lattice to colour inside the border.
+// Six hearts and six ovals, alternating along three staggered rows. Each shape touches the
+// ones beside, above and below it without crossing them, so every shape stays whole and the
+// background between every four shapes is a cell of its own, closed off from the border.
 void draw_hearts_and_ovals(Machine& m) {
     // the top row
-    draw_heart(m, {81, 86});
-    m.draw_ellipse({204, 99}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {289, 86});
-    m.draw_ellipse({412, 99}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {69, 83});
+    m.draw_ellipse({194, 94}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {281, 83});
+    m.draw_ellipse({406, 94}, 64, {.colour = 7, .aspect = 0.625});
     // the middle row
-    m.draw_ellipse({100, 163}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {185, 150});
-    m.draw_ellipse({308, 163}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {393, 150});
+    m.draw_ellipse({107, 163}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {194, 152});
+    m.draw_ellipse({319, 163}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {406, 152});
     // the bottom row
-    draw_heart(m, {81, 214});
-    m.draw_ellipse({204, 227}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {289, 214});
-    m.draw_ellipse({412, 227}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {69, 220});
+    m.draw_ellipse({194, 232}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {281, 220});
+    m.draw_ellipse({406, 232}, 64, {.colour = 7, .aspect = 0.625});
 }
 
 // Concentric arcs about the four corners: the rings of each corner end on the frame or on the

@@ -80,8 +80,7 @@ void draw_lake_thumbnail(Machine& m) {
     m.draw_line({320, 107}, {320, 114}, 6);
 }
 
-// Cell 5: a light cyan barn, a magenta silo, a green tree on a brown trunk, the yellow sun and
-// the green ground.
+// Cell 5: a light cyan barn, a magenta silo, a green tree, the yellow sun and the green ground.
 void draw_farm_thumbnail(Machine& m) {
     // the barn: walls, roof, eaves, door and loft
     m.draw_line({418, 110}, {418, 88}, 11);
@@ -101,9 +100,9 @@ void draw_farm_thumbnail(Machine& m) {
     m.draw_line({454, 95}, {464, 95}, 5);
     m.draw_ellipse({459, 80}, 5, {.colour = 5, .start = 0, .end = 3.15});
     m.draw_ellipse({405, 62}, 4, {.colour = 14});
-    // the apple tree left of the barn
+    // the apple tree left of the barn, crown and trunk in green
     m.draw_ellipse({406, 96}, 7, {.colour = 2});
-    m.draw_line({406, 101}, {406, 110}, 6);
+    m.draw_line({406, 101}, {406, 110}, 2);
     // the ground and a furrow
     m.draw_line({400, 111}, {467, 111}, 2);
     m.draw_line({404, 115}, {462, 115}, 2);
@@ -265,12 +264,12 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_ellipse({80, 226}, 10, {.colour = 7});
     m.draw_ellipse({93, 227}, 5, {.colour = 7, .aspect = 0.5});
     m.draw_ellipse({67, 250}, 10, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
-    // the scarf round the neck and its end hanging down
-    m.draw_line({72, 233}, {87, 233}, 12);
-    m.draw_line({71, 236}, {87, 236}, 12);
-    m.draw_line({83, 236}, {84, 244}, 12);
-    m.draw_line({87, 236}, {88, 244}, 12);
-    m.draw_line({84, 244}, {88, 244}, 12);
+    // the scarf round the neck and its end hanging down, in the eye's light cyan
+    m.draw_line({72, 233}, {87, 233}, 11);
+    m.draw_line({71, 236}, {87, 236}, 11);
+    m.draw_line({83, 236}, {84, 244}, 11);
+    m.draw_line({87, 236}, {88, 244}, 11);
+    m.draw_line({84, 244}, {88, 244}, 11);
     m.draw_ellipse({84, 271}, 6, {.colour = 6, .aspect = 0.375});
     m.draw_ellipse({83, 224}, 1, {.colour = 11});
     // cell 12, a butterfly: body, head with eyes, antennae, and wings with spots
@@ -301,23 +300,16 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_line({238, 238}, {236, 226}, 7);
     m.draw_line({236, 226}, {246, 226}, 7);
     m.draw_line({246, 226}, {244, 238}, 7);
-    // cell 14, hearts and ovals overlapping in a chequer of three rows (a heart and an oval, an
-    // oval and a heart, a heart and an oval), the hearts drawn over the ovals
-    m.draw_ellipse({360, 225}, 20, {.colour = 10, .aspect = 0.59});
-    m.draw_ellipse({329, 244}, 20, {.colour = 10, .aspect = 0.59});
-    m.draw_ellipse({360, 263}, 20, {.colour = 10, .aspect = 0.59});
-    m.draw_ellipse({323, 221}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({335, 221}, 7, {.colour = 12, .end = 2.32});
-    m.draw_line({316, 221}, {329, 234}, 12);
-    m.draw_line({342, 221}, {329, 234}, 12);
-    m.draw_ellipse({354, 240}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({366, 240}, 7, {.colour = 12, .end = 2.32});
-    m.draw_line({347, 240}, {360, 253}, 12);
-    m.draw_line({373, 240}, {360, 253}, 12);
-    m.draw_ellipse({323, 259}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({335, 259}, 7, {.colour = 12, .end = 2.32});
-    m.draw_line({316, 259}, {329, 272}, 12);
-    m.draw_line({342, 259}, {329, 272}, 12);
+    // cell 14, a heart between four small circles: its lobes, arcs about (335, 237) and
+    // (350, 237) that stop where they meet, and its sides from the lobes' outer ends to the point
+    m.draw_ellipse({335, 237}, 11, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({350, 237}, 11, {.colour = 12, .end = 2.32});
+    m.draw_line({324, 237}, {342, 261}, 12);
+    m.draw_line({361, 237}, {342, 261}, 12);
+    m.draw_ellipse({318, 220}, 4, {.colour = 10});
+    m.draw_ellipse({318, 264}, 4, {.colour = 10});
+    m.draw_ellipse({366, 220}, 4, {.colour = 10});
+    m.draw_ellipse({366, 264}, 4, {.colour = 10});
     // cell 15, rings about four centres, the outer arc of each facing the cell's middle row and
     // stopping at the cell's sides
     m.draw_ellipse({413, 225}, 8, {.colour = 7});

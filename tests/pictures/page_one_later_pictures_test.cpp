@@ -79,6 +79,25 @@ TEST(PageOneLatePictures, TheShoalStaysInsideItsClipAndLeavesNoClipBehind) {
     EXPECT_EQ(pixel_of(e.page(), 5, 5), 9) << "drawing outside the drawing area works again";
 }
 
+// As its thumbnail shows it: one wheel under the body at the back, two under the cab.
+TEST(PageOneLatePictures, TheFireEngineHasOneWheelAtTheBackAndTwoUnderTheCab) {
+    PictureBoard e(1);
+    e.draw(12);
+    const RegionMap map = find_regions(e.page(), region_area);
+    const int body = region_at(map, {250, 240});
+    const int cab = region_at(map, {336, 200});
+    ASSERT_NE(body, 0);
+    ASSERT_NE(cab, 0);
+    ASSERT_NE(body, cab);
+    // Just above each wheel's arch (radius 32 about the hub, the bottom edge at y 256).
+    EXPECT_EQ(region_at(map, {96, 230}), body) << "the rear wheel";
+    EXPECT_EQ(region_at(map, {366, 230}), cab) << "the first wheel under the cab";
+    EXPECT_EQ(region_at(map, {434, 230}), cab) << "the front wheel";
+    for (const int hub : {96, 366, 434}) {
+        EXPECT_EQ(e.at({hub + 26, 256}), 7) << "the tyre of the wheel at " << hub;
+    }
+}
+
 TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRectangles) {
     PictureBoard e(1);
     draw_page_one_thumbnails(e.m);
@@ -98,7 +117,7 @@ TEST(PageOneLateThumbnails, EachCellHasItsDrawingAndNothingLiesOutsideThePickRec
     }
 }
 
-TEST(PageOneLateThumbnails, TheShipHasThreeMastsAndTheFishNoBubbles) {
+TEST(PageOneLateThumbnails, TheShipHasThreeMasts) {
     PictureBoard e(1);
     draw_page_one_thumbnails(e.m);
     // Just above the deck (y 182) a mast stands at each of three places.
@@ -110,9 +129,6 @@ TEST(PageOneLateThumbnails, TheShipHasThreeMastsAndTheFishNoBubbles) {
         masts += pixel_of(e.page(), x, 180) == 7;
     }
     EXPECT_EQ(masts, 3);
-    // The shoal's picture has no bubbles, so nothing blue rises beside the green fish; the blue
-    // is the two small fish above it.
-    EXPECT_EQ(colours_in(e.page(), {308, 160, 381, 197}).count(9), 0u);
 }
 
 TEST(PageOneLateThumbnails, TheShipsSunTakesTheMonogramsYellowAndTheBlocksLeaveTheForegroundAt12) {

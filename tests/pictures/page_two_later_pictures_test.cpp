@@ -74,22 +74,22 @@ TEST(PageTwoLatePictures, TheBalloonsSunHasEightPointedRaysOfItsOwnAndTheCloudsC
     }
 }
 
-TEST(PageTwoLatePictures, TheHeartsAndOvalsCutTheBackgroundIntoCells) {
+TEST(PageTwoLatePictures, TheHeartsAndOvalsTouchAndCutTheBackgroundIntoCells) {
     PictureBoard s(2);
     s.draw(14);
     const RegionMap map = find_regions(s.page(), region_area);
     // The middle of every four shapes: the background there is closed off from the border and
-    // from every other such cell.
+    // from every other such cell, where the shapes touch without crossing.
     std::set<int> seen{region_at(map, {20, 35})};
-    for (const Point cell : {Point{152, 131}, Point{256, 131}, Point{360, 131}, Point{152, 195},
-                             Point{256, 195}, Point{360, 195}}) {
+    for (const Point cell : {Point{150, 128}, Point{256, 128}, Point{362, 128}, Point{150, 197},
+                             Point{256, 197}, Point{362, 197}}) {
         SCOPED_TRACE(testing::Message() << "the cell at " << cell.x << "," << cell.y);
         const int label = region_at(map, cell);
         ASSERT_NE(label, 0);
         EXPECT_TRUE(seen.insert(label).second) << "joins the border or another cell";
         const int pixels = map.regions[static_cast<std::size_t>(label - 1)].pixels;
-        EXPECT_GT(pixels, 150);
-        EXPECT_LT(pixels, 1500);
+        EXPECT_GT(pixels, 800);
+        EXPECT_LT(pixels, 2500);
     }
 }
 
@@ -173,10 +173,10 @@ TEST(PageTwoLateThumbnails, EachCellShowsItsColoursAndNothingLiesOutsideThePickR
     const std::set<int> colours[] = {
         {7, 9, 11},           // ellipse, square, triangle
         {10, 11, 13, 14, 15}, // basket, balloons, sun, ropes and the sun's eyes
-        {6, 7, 11, 12},       // foot, penguin, eye, scarf
+        {6, 7, 11},           // foot, penguin, eye and scarf
         {4, 10, 11, 12, 13},  // head, antennae, eyes, body, wings
         {6, 7},               // wheels, engine
-        {10, 12},             // ovals, hearts
+        {10, 12},             // circles, heart
         {7},                  // rings
     };
     for (std::size_t i = 0; i < std::size(colours); ++i) {

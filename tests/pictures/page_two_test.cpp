@@ -125,7 +125,7 @@ TEST(PageTwoThumbnails, EachCellShowsItsColoursInsideItsPickRectangle) {
         {7, 8},                      // computer, vent stripes
         {6, 7, 8, 9},                // head and ears, nose, whiskers, eyes and mouth line
         {2, 4, 5, 6, 7, 8},          // tree, the logs, mountains and shore, sun
-        {2, 5, 6, 11, 14},           // ground and tree, silo, trunk, barn, sun
+        {2, 5, 11, 14},              // ground and tree, silo, barn, sun
         {2, 4, 6, 7, 11},            // hair, grin, head, nose and teeth, eyes
         {5, 6, 7, 8, 9, 11, 14, 15}, // lighthouse, shores, pole, child, water, roof, flag, sun
         {3, 5, 6, 7, 11},            // lorry, helicopter, wheels, road and rotor hub, airliner

@@ -198,25 +198,16 @@ const std::vector<PictureRow>& picture_rows() {
           {400, 290},
           {130, 256}},
          {}},
-        // sky, road, door window, windscreen, door, locker, ladder, reel hub, tyre, the gap under
-        // each arch, a locker's handle
+        // sky, road, body, cab, door, door window, windscreen, a locker, its handle, a ladder
+        // cell, the space under the ladder, a reel's ring and hub, the rear tyre, the three hubs,
+        // the gap under the rear arch, lamp, headlight
         {1,
          12,
          0,
          30,
-         {{250, 50},
-          {90, 231},
-          {170, 231},
-          {425, 231},
-          {92, 182},
-          {250, 294},
-          {400, 150},
-          {445, 150},
-          {400, 200},
-          {70, 180},
-          {60, 90},
-          {282, 185},
-          {90, 274}},
+         {{250, 50}, {250, 294}, {250, 240}, {336, 200}, {365, 200}, {365, 150}, {430, 140},
+          {66, 180}, {83, 183},  {60, 90},   {190, 112}, {259, 181}, {238, 181}, {96, 272},
+          {96, 256}, {366, 256}, {434, 256}, {96, 235},  {420, 93},  {460, 200}},
          {}},
         // sky, inner and outer bands of the rainbow, castle tower, road, sun, the valley it sets
         // in, the castle's hill on both sides of the road, snow, the left mountain, the right one,
@@ -428,8 +419,8 @@ const std::vector<PictureRow>& picture_rows() {
         {2, 12, 31, 30, {}, {}},
         // the locomotive, its front bulge closed, its rivets solid studs
         {2, 13, 28, 140, {}, {}},
-        // twelve shapes, seventeen lenses where they overlap, six cells, border
-        {2, 14, 40, 40, {}, {}},
+        // twelve shapes, the six cells they close between them, the border
+        {2, 14, 19, 1000, {}, {}},
         // four discs, twenty rings and bands, the diamond
         {2, 15, 22, 1900, {}, {}},
     };
