@@ -175,10 +175,33 @@ void draw_balloon(Machine& m, Point centre) {
     m.draw_ellipse(m.from_pen(0, 28), 5, {.colour = 7});
 }
 
-// A clown's head in a pointed hat with a pompom, a pleated ruffle behind the head, three balls he
-// is juggling and six balloons. Black strokes take away the outline pieces that would split a
-// region: the head arc's radius line, the collar inside the head, and the joins between balloons
-// and knots.
+// One of the clown's gloves about the middle of its palm, the thumb on the left or on the right:
+// the palm and the thumb as one outline, open at the bottom where the cuff closes it, then the
+// cuff and the sleeve widening down to the bottom frame.
+void draw_glove(Machine& m, Point palm, bool thumb_left) {
+    if (thumb_left) {
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 5.53, .end = 2.498});
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 3.58, .end = 3.9});
+        m.draw_ellipse(m.from_pen(-18, -2), 8,
+                       {.colour = 7, .start = 0.828, .end = 5.038, .aspect = 1.5});
+    } else {
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 0.644, .end = 3.894});
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 5.524, .end = 5.845});
+        m.draw_ellipse(m.from_pen(18, -2), 8,
+                       {.colour = 7, .start = 4.386, .end = 2.314, .aspect = 1.5});
+    }
+    m.draw_line({palm.x - 15, palm.y + 9}, {palm.x + 15, palm.y + 9}, 7);
+    m.draw_line({palm.x - 15, palm.y + 9}, {palm.x - 15, palm.y + 18}, 7);
+    m.draw_line({palm.x + 15, palm.y + 9}, {palm.x + 15, palm.y + 18}, 7);
+    m.draw_line({palm.x - 15, palm.y + 18}, {palm.x + 15, palm.y + 18}, 7);
+    m.draw_line({palm.x - 13, palm.y + 18}, {palm.x - 19, 298}, 7);
+    m.draw_line({palm.x + 13, palm.y + 18}, {palm.x + 19, 298}, 7);
+}
+
+// A clown's head in a pointed hat with a pompom, a pleated ruffle behind the head, three balls
+// he juggles with his left hand and six balloons whose strings he holds in his right. Black
+// strokes take away the outline pieces that would split a region: the head arc's radius line,
+// the collar inside the head, and the joins between balloons and knots.
 void draw_clown(Machine& m) {
     m.plot_point(0, 0, 0);
     // the head, open at the top where the hat's brim closes it
@@ -192,7 +215,7 @@ void draw_clown(Machine& m) {
     m.draw_ellipse(m.from_pen(0, -9), 12, {.colour = 7});
     m.draw_line({250, 52}, {306, 133}, 7);
     m.draw_line({203, 110}, {292, 110}, 7);
-    // three balls he is juggling, up in the air at the left
+    // three balls in the air over his left hand
     m.draw_ellipse({52, 160}, 20, {.colour = 7});
     m.draw_ellipse({92, 95}, 20, {.colour = 7});
     m.draw_ellipse({132, 160}, 20, {.colour = 7});
@@ -201,12 +224,10 @@ void draw_clown(Machine& m) {
     m.draw_ellipse({250, 235}, 120, {.colour = 7, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 80, {.colour = 0, .start = 0.87, .end = 2.28, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 120, {.colour = 0, .start = 1.02, .end = 2.11, .aspect = 0.2});
-    // the ruffle's pleats, one every 12 pixels from oval to oval; the pen comes back to the
-    // collar's centre
-    m.draw_path(
-        "c7bl112bu9d18br12bu22d26br12bu29d32br12bu35d14bd10d14br12bu39d10bd20d10br12bu8d10br12b"
-        "u8d9br12bu8d8br12bu7d8br12bu8d8br12bu8d8br12bu9d9br12bu9d8br12bu10d9br12bu11d10br12bu4"
-        "1d12bd16d12br12bu38d17bd2d17br12bu33d30br12bu27d24bl104bu12");
+    // the ruffle's pleats, one every 20 pixels or so from oval to oval; the pen comes back to
+    // the collar's centre
+    m.draw_path("c7bl108bu11d22br18bu27d32br20bu36d13bd14d13br22bu8d10br20bu8d10br20bu9d9br16bu9d9"
+                "br20bu10d10br20bu12d10br22bu42d13bd14d13br20bu36d32br18bu27d22bl108bu11");
     // six balloons
     draw_balloon(m, m.from_pen(120, -92));
     draw_balloon(m, m.from_pen(65, -38));
@@ -217,14 +238,27 @@ void draw_clown(Machine& m) {
     // the face, looking towards the balloons: eyes and pupils, nose, and a wide grin, flat along
     // the top and round below
     m.draw_ellipse(m.from_pen(-138, 77), 12, {.colour = 7, .aspect = 1.2});
-    m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(2, 3), 6, {.colour = 7});
     m.draw_ellipse(m.from_pen(46, -3), 12, {.colour = 7, .aspect = 1.2});
-    m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(2, 3), 6, {.colour = 7});
     m.draw_ellipse(m.from_pen(-26, 19), 12, {.colour = 7});
     m.draw_line({214, 213}, {302, 213}, 7);
     m.draw_ellipse({258, 213}, 44, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.4});
     // open each balloon into its knot
     m.draw_path("c0br112bu40u10br65u10bd60bl35u10bu100br60u10bl49bd20u10bl41bu10u10");
+    // his hands: the left one under the balls, the right one holding the strings
+    draw_glove(m, {92, 205}, false);
+    draw_glove(m, {416, 250}, true);
+    // the strings: the two top balloons' run down behind the balloons below them, the other
+    // four down into his right hand
+    m.draw_line({370, 95}, {370, 119}, 7);
+    m.draw_line({411, 115}, {411, 164}, 7);
+    m.draw_line({370, 175}, {377, 205}, 7);
+    m.draw_line({377, 205}, {407, 239}, 7);
+    m.draw_line({400, 215}, {413, 237}, 7);
+    m.draw_line({435, 165}, {420, 238}, 7);
+    m.draw_line({460, 105}, {459, 172}, 7);
+    m.draw_line({459, 172}, {426, 239}, 7);
     // the collar's inner oval stops a pixel short of the head at the right of the chin
     m.plot_point(302, 223, 7);
 }
@@ -234,8 +268,9 @@ void draw_pin(Machine& m, Point foot) {
     m.draw_path("l7h4u16e7u8h3u8e4r6f4d8g3d8f7d16g4l7bu31bl4r8");
 }
 
-// A bowling lane running away to the right, the ball rolling on it, the nine pins on the deck at
-// its far end and the pin machine, a box, hanging above them.
+// A bowling lane running away to the right, the ball rolling on it, the nine pins standing on
+// the deck at its far end in front of the back wall, and the pin machine, a box, hanging above
+// them.
 void draw_bowling(Machine& m) {
     m.plot_point(0, 0, 0);
     // the lane's far edge and gutter, its near gutter and edge
@@ -243,33 +278,33 @@ void draw_bowling(Machine& m) {
     m.draw_ellipse({-50, 150}, 350, {.colour = 7, .start = 0.4755, .end = 1.387, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.2});
-    // two board lines from the left frame to the foul line, the lower one under the ball, and the
-    // ball's trail, which ends at the ball
-    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.794, .end = 1.5708, .aspect = 0.16});
-    m.draw_ellipse({14, 170}, 350, {.colour = 7, .start = 4.712, .end = 5.4893, .aspect = 0.16});
-    m.draw_ellipse({14, 241}, 350, {.colour = 7, .start = 1.3195, .end = 1.5708, .aspect = 0.16});
+    // three board lines from the left frame to the foul line, the ball rolling between two
+    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.7854, .end = 1.5708, .aspect = 0.16});
+    m.draw_ellipse({14, 170}, 350, {.colour = 7, .start = 4.712, .end = 5.4978, .aspect = 0.16});
+    m.draw_ellipse({14, 195}, 350, {.colour = 7, .start = 4.712, .end = 5.4992, .aspect = 0.16});
     // the ball and its three finger holes
-    m.draw_ellipse({150, 185}, 50, {.colour = 7});
-    m.draw_ellipse(m.from_pen(8, -19), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(20, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-10, 14), 6, {.colour = 7});
+    m.draw_ellipse({150, 185}, 28, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, -11), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(13, 3), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-5, 15), 6, {.colour = 7});
     // the nine pins in their diamond, back to front
-    draw_pin(m, {380, 128});
-    draw_pin(m, {352, 156});
-    draw_pin(m, {408, 156});
-    draw_pin(m, {324, 184});
-    draw_pin(m, {380, 184});
-    draw_pin(m, {436, 184});
-    draw_pin(m, {352, 212});
-    draw_pin(m, {408, 212});
-    draw_pin(m, {380, 240});
-    // the machine: the back wall's foot running into the box's bottom edge, the box's front, top
-    // and side against the frame, and three lamps on its front
-    m.plot_point(260, 74, 7);
-    m.draw_path("r224u32l194d32bu32e14bd14br180e14bd32g14"
+    draw_pin(m, {360, 131});
+    draw_pin(m, {330, 157});
+    draw_pin(m, {390, 157});
+    draw_pin(m, {300, 183});
+    draw_pin(m, {360, 183});
+    draw_pin(m, {420, 183});
+    draw_pin(m, {330, 209});
+    draw_pin(m, {390, 209});
+    draw_pin(m, {360, 235});
+    // the foot of the back wall from the lane's far edge to the frame, stopping at the pins in
+    // front of it; the machine: the box's front, top and side against the frame, and three lamps
+    // on its front
+    m.plot_point(261, 118, 7);
+    m.draw_path("r62br14r12br22r12br14r101bu44bl14u32l194d32r194bu32bl194e14bd14br180e14bd32g14"
                 "bl166bu24r30d14l30u14br54r30d14l30u14br54r30d14l30u14");
-    // the foul line where the lane meets the deck, and the edge of the floor below the deck
-    m.draw_path("bl166bu22d222r238");
+    // the foul line where the lane meets the deck, and the deck's near edge
+    m.draw_path("bl165bd68d129r237");
 }
 // One aeroplane seen from above, flying right, from the centre of its fuselage's upper arc: the
 // fuselage between two flat arcs that meet at nose and tail, the cockpit, an engine on each wing
@@ -594,8 +629,8 @@ void draw_rainbow(Machine& m) {
     m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});
 }
 // A space shuttle on its launch pad: the orbiter with its delta wings in front of the big fuel
-// tank, a booster on either side, the launch tower at the right with its arms reaching over, the
-// horizon, and the sun.
+// tank, a booster on either side, the launch tower at the right with its platforms, the horizon,
+// and the sun.
 void draw_space_shuttle(Machine& m) {
     m.plot_point(0, 0, 0);
     // the horizon, which is also the top of the pad
@@ -608,14 +643,14 @@ void draw_space_shuttle(Machine& m) {
     m.draw_path(
         "bl136bd10d140br26u140bl26bd30r26bl26bd80r26br140bu110d140br26u140bl26bd30r26bl26bd80r26");
     // the orbiter: its body and delta wings, and the two cockpit windows
-    m.draw_path("bl118bu111d51g40d8r40d12r44u12r40u8h40u51bl34bd7r9d8l9u8br15r9d8l9u8");
-    // the launch tower: its legs, its floors and their cross-braces
+    m.draw_path("bl118bu111d51g40d8r40d12r44u12r40u8h40u51bl34bd7r10d8l10u8br15r10d8l10u8");
+    // the launch tower: its legs, its floors and a brace across each of the upper four, zigzag
     m.draw_path(
-        "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40bu40g40f40"
-        "bu40g40f40bu40g40f40bu40g40");
-    // the arms reaching out from the tower to the tank's nose and to the booster, and the lamp
-    // on top of the tower's mast
-    m.draw_path("bu152l96br2bd6r94bd76l34bd8r34bu108br20l5u7r10d7l5");
+        "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40g40f40"
+        "g40");
+    // two platforms jutting out from the tower towards the shuttle, and the lamp on top of the
+    // tower's mast
+    m.draw_path("bu120l26u10r26bd90l26u10r26bu120br20l6u8r12d8l6");
     // the noses of the tank and of the two boosters
     m.draw_ellipse({280, 90}, 60, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
     m.draw_ellipse({197, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
@@ -623,9 +658,9 @@ void draw_space_shuttle(Machine& m) {
     // the orbiter's nose
     m.draw_ellipse({280, 160}, 90, {.colour = 7, .start = 0.7496, .end = 2.392, .aspect = 3});
     // its three engine bells
-    m.draw_ellipse({266, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
-    m.draw_ellipse({280, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
-    m.draw_ellipse({294, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    m.draw_ellipse({266, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 1});
+    m.draw_ellipse({280, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 1});
+    m.draw_ellipse({294, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 1});
     // the mast on the tower, up to its lamp
     m.draw_line({430, 50}, {430, 40}, 7);
     // the sun

@@ -390,12 +390,12 @@ void draw_lake(Machine& m) {
     m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.18, .end = 5.549, .aspect = 1});
     m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.605, .end = 5.98, .aspect = 1});
     m.draw_ellipse({459, 121}, 199, {.colour = 7, .start = 3.506, .end = 4.23, .aspect = 1});
-    // the jetty: its deck, two planks running on down as posts, the post at its end, and the
-    // water line from the last post back to the bank
+    // the jetty: its deck from the bank out over the river, and three posts under it standing
+    // in the water
     m.plot_point(188, 248);
-    m.draw_path("c7r74d8l74u8br24d20br24u20br26bd8d12l70");
+    m.draw_path("c7r74d10l74u10br28bd10d16r6u16br14d16r6u16br14d16r6u16");
     // a sailing boat on the river: the hull, the mast and the two sails
-    m.draw_path("c7bd10br70r64g8l48h8br32u32f32bl32bu32g32");
+    m.draw_path("c7bd20r64g8l48h8br32u32f32bl32bu32g32");
     // the tree: its trunk, its crown and three apples
     m.plot_point(66, 292);
     m.draw_path("c7u28br12d28l12");
@@ -403,40 +403,36 @@ void draw_lake(Machine& m) {
     m.draw_ellipse({50, 256}, 14, {.colour = 7, .start = 1.67, .end = 5.69});
     m.draw_ellipse({94, 256}, 14, {.colour = 7, .start = 3.74, .end = 1.47});
     m.draw_ellipse({72, 232}, 18, {.colour = 7, .start = 6.11, .end = 3.32});
-    m.draw_ellipse({60, 240}, 4, {.colour = 7});
-    m.draw_ellipse({84, 250}, 4, {.colour = 7});
-    m.draw_ellipse({75, 233}, 4, {.colour = 7});
-    // the cabin's logs, stepped under the roof, each to the right side; the lower ones break at
-    // the window and the door
-    m.draw_ellipse({490, 170}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R8BL8BD8R8");
-    m.draw_ellipse({448, 180}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R50BL50BD8R50");
-    m.draw_ellipse({440, 190}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R58BL58BD8R58");
-    m.draw_ellipse({430, 200}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R68BL68BD8R68");
-    m.draw_ellipse({420, 210}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R78BL78BD8R78");
-    m.draw_ellipse({410, 220}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R88BL88BD8R88");
-    m.draw_ellipse({398, 230}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 240}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R58BR28R14BL100BD8R58BR28R14");
-    m.draw_ellipse({398, 250}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
-    m.draw_ellipse({398, 260}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
-    m.draw_ellipse({398, 270}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
-    m.draw_ellipse({398, 280}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
-    m.draw_ellipse({398, 290}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
-    // one point at each step of the roof, closing the strip under the step's log
-    m.plot_point(490, 175, 7);
-    m.plot_point(448, 185, 7);
+    m.draw_ellipse({60, 240}, 6, {.colour = 7});
+    m.draw_ellipse({84, 250}, 6, {.colour = 7});
+    m.draw_ellipse({74, 237}, 6, {.colour = 7});
+    // the cabin's logs, stepped under the roof, each to the right side and each sharing its
+    // edges with the logs above and below; the lower ones break at the window and the door
+    m.draw_ellipse({448, 180}, 7, {.colour = 7});
+    m.draw_path("C7BU5R50BL50BD10R50");
+    m.draw_ellipse({440, 190}, 7, {.colour = 7});
+    m.draw_path("C7BU5R58BL58BD10R58");
+    m.draw_ellipse({430, 200}, 7, {.colour = 7});
+    m.draw_path("C7BU5R68BL68BD10R68");
+    m.draw_ellipse({420, 210}, 7, {.colour = 7});
+    m.draw_path("C7BU5R78BL78BD10R78");
+    m.draw_ellipse({410, 220}, 7, {.colour = 7});
+    m.draw_path("C7BU5R88BL88BD10R88");
+    m.draw_ellipse({398, 230}, 7, {.colour = 7});
+    m.draw_path("C7BU5R100BL100BD10R100");
+    m.draw_ellipse({398, 240}, 7, {.colour = 7});
+    m.draw_path("C7BU5R58BR28R14BL100BD10R58BR28R14");
+    m.draw_ellipse({398, 250}, 7, {.colour = 7});
+    m.draw_path("C7BU5R58BR28R14BL100BD10R20BR24R14BR28R14");
+    m.draw_ellipse({398, 260}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R14BR28R14BL100BD10R20BR24R56");
+    m.draw_ellipse({398, 270}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R56BL100BD10R20BR24R56");
+    m.draw_ellipse({398, 280}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R56BL100BD10R20BR24R56");
+    m.draw_ellipse({398, 290}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R56BL100BD10R100");
+    // one point at each step of the roof, where the step's log meets the one below
     m.plot_point(440, 195, 7);
     m.plot_point(430, 205, 7);
     m.plot_point(420, 215, 7);
@@ -454,8 +450,8 @@ void draw_lake(Machine& m) {
     // the cabin's window with its cross, and the door
     m.plot_point(456, 235);
     m.draw_path("c7r28d30l28u30br14d30bu15bl14r28");
-    m.plot_point(418, 297);
-    m.draw_path("c7u52r24d52");
+    m.plot_point(418, 295);
+    m.draw_path("c7u50r24d50l24");
 }
 
 // A farm: the barn with hay in its loft, the cupola and the silo, an apple tree, the smiling sun

@@ -66,20 +66,18 @@ TEST(PageTwoPictures, TheCatsSkyStopsAtTheGroundAndItsSunAtTheCorner) {
     }
 }
 
-TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofLeavesTheStripsBetweenItsLogs) {
+TEST(PageTwoPictures, AFillBesideTheCabinsSteppedRoofStaysOffItsLogs) {
     PictureBoard e(2);
     e.draw(4);
     e.keep();
     e.m.flood_fill_tile(425, 190, solid_tile(2), 7);
     ASSERT_FALSE(e.changed().empty());
-    // The one-pixel strips under the stepped logs, closed at each step by a point where the
-    // log's end is.
-    for (const Point step : {Point{490, 175}, Point{448, 185}, Point{440, 195}, Point{430, 205},
-                             Point{420, 215}, Point{410, 225}}) {
+    // At each step of the roof a point sits where the step's log meets the one below; the logs
+    // on both sides of it stay unfilled.
+    for (const Point step : {Point{440, 195}, Point{430, 205}, Point{420, 215}, Point{410, 225}}) {
         EXPECT_EQ(e.at(step), 7);
-        for (int x = step.x + 1; x <= 497; ++x) {
-            ASSERT_EQ(e.at({x, step.y}), 0) << "strip filled at " << x << "," << step.y;
-        }
+        EXPECT_EQ(e.at({step.x + 12, step.y - 3}), 0) << "the log above " << step.y;
+        EXPECT_EQ(e.at({step.x + 12, step.y + 3}), 0) << "the log below " << step.y;
     }
 }
 

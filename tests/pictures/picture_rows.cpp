@@ -79,31 +79,22 @@ const std::vector<PictureRow>& picture_rows() {
           {280, 252}},
          {{24, 152, 111, 167}}},
         // outside, head, two pleats of the ruffle, collar below the chin, brim, hat band, hat top,
-        // pompom, an eye, its pupil, nose, mouth, a balloon, two juggling balls
+        // pompom, an eye, its pupil, nose, mouth, a balloon, two juggling balls, both gloves, a
+        // cuff and
+        // both sleeves
         {1,
          5,
          0,
          30,
-         {{50, 50},
-          {210, 200},
-          {144, 235},
-          {252, 255},
-          {250, 245},
-          {250, 145},
-          {250, 125},
-          {250, 90},
-          {250, 43},
-          {232, 160},
-          {234, 171},
-          {256, 190},
-          {258, 222},
-          {370, 140},
-          {52, 160},
-          {92, 95}},
+         {{50, 50},  {210, 200}, {144, 235}, {252, 255}, {250, 245}, {250, 145}, {250, 125},
+          {250, 90}, {250, 43},  {232, 160}, {234, 171}, {256, 190}, {258, 222}, {370, 140},
+          {52, 160}, {92, 95},   {92, 200},  {416, 245}, {92, 218},  {92, 260},  {416, 285}},
          {}},
-        // wall, far gutter, the board beside it, the lane ahead of the ball, the ball's trail,
-        // the board below it, near gutter, floor, ball, a finger hole, a pin's body and head, the
-        // deck, the wall beside the machine, the box's front, top and side, a lamp
+        // wall, far gutter, the board beside it, the lane ahead of the ball, the strips of the
+        // lower
+        // boards, near gutter, floor, ball, a finger hole, a pin's body and head, the deck, the
+        // box's
+        // front, top and side, a lamp
         {1,
          6,
          0,
@@ -112,16 +103,15 @@ const std::vector<PictureRow>& picture_rows() {
           {100, 93},
           {100, 112},
           {230, 180},
-          {60, 205},
           {100, 245},
+          {100, 257},
           {100, 272},
           {100, 290},
-          {120, 200},
-          {158, 166},
-          {380, 115},
-          {380, 90},
-          {300, 150},
-          {270, 50},
+          {135, 195},
+          {150, 174},
+          {360, 115},
+          {360, 89},
+          {280, 140},
           {300, 70},
           {400, 35},
           {491, 50},
@@ -231,8 +221,9 @@ const std::vector<PictureRow>& picture_rows() {
           {100, 270},
           {420, 270}},
          {}},
-        // sky, sun, tank's nose, orbiter, booster's nose, a tower brace, pad, ground, the lamp on
-        // the tower's mast
+        // sky, sun, tank's nose, orbiter, booster's nose, both triangles of a tower floor, a
+        // platform,
+        // pad, ground, the lamp on the tower's mast, an engine bell
         {1,
          14,
          0,
@@ -243,9 +234,12 @@ const std::vector<PictureRow>& picture_rows() {
           {280, 180},
           {197, 95},
           {430, 55},
+          {420, 80},
+          {397, 85},
           {300, 270},
           {50, 270},
-          {430, 36}},
+          {430, 36},
+          {266, 214}},
          {}},
         // sky, ground, rock, head, body, sun, tail, paw, a cloud, a bush, a pebble, the middle
         // cloud, a butterfly's wing, an eye of the sun
@@ -306,12 +300,14 @@ const std::vector<PictureRow>& picture_rows() {
           {64, 76},
           {386, 36}},
          {}},
-        // sky, mountains, sun, lake and river, land by the tree, land by the cabin, jetty deck,
-        // tree crown, a wall log, the roof, the chimney, the door, a window pane, the boat's hull
-        // and sail, the cloud; the strips between logs are meant to be thin
+        // sky, mountains, sun, lake and river, land by the tree, land by the cabin, jetty deck, a
+        // post,
+        // tree crown, an apple, a wall log, a log's end, the roof, the chimney, the door, a window
+        // pane,
+        // the boat's hull and sail, the cloud
         {2,
          4,
-         86,
+         66,
          0,
          {{250, 40},
           {100, 150},
@@ -320,8 +316,11 @@ const std::vector<PictureRow>& picture_rows() {
           {60, 280},
           {350, 250},
           {200, 252},
+          {219, 266},
           {72, 246},
+          {60, 240},
           {470, 290},
+          {398, 270},
           {425, 190},
           {470, 150},
           {430, 270},
