@@ -81,7 +81,7 @@ void draw_castle(Machine& m) {
     // the two snow caps
     m.draw_path("bl168bu19f6e6f6e6f6e6br98bd13f7e7f7e7");
     // the small castle on the far mountain, with its gate
-    m.draw_path("bl80bd14u23u4r3d4r4u4r3d27bu16r16bd16u27r3d4r4u4r3d27bl23u7r10d7");
+    m.draw_path("bl80bd14u23u4r3d4r4u4r3d27bu16r16bd16u27r3d4r4u4r3d27bl24u9r12d9");
     // the road's two edges, from the gate out to the right, then back and forth up the mountain
     m.draw_path("bl235bd157d10r110e40h13e38h13e63");
     m.draw_path("bl265bd157d24r164e49h20e35h15e62");
@@ -105,32 +105,33 @@ void draw_christmas_tree(Machine& m) {
                 "bl60bd60e18bl18bd28e28br4bd18e18bl18bd28e28");
     // the shelf on its brackets, with three books and a candle
     m.draw_path("bl303bd28r68d8l68u8br8u20r8d20u16r8d16u22r9d22"
-                "bl23bd8d12e12br24d12e12bl10bu8u18r8d18bl4bu20h5e5f5g5");
+                "bl23bd8d14e14br22d14e14bl12bu8u18r8d18bl4bu20h7e7f7g7");
     // the tree: four tiers, each closed along its underside, and the trunk
     m.draw_path("br22bd114e38l24e38l24e38l24e38f38l24f38l24f38l24f38l160"
                 "br14bu38r132bl14bu38l104br14bu38r76bl48bd114d13r20u13");
     // the topper on the tree's tip
     m.draw_ellipse(m.from_pen(-10, -157), 15, {.colour = 7, .aspect = 0.3});
     m.draw_ellipse(m.from_pen(0, -8), 10, {.colour = 7, .aspect = 0.3});
-    // ten baubles, tier by tier from the top
-    m.draw_ellipse(m.from_pen(0, 41), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-24, 37), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(48, 0), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(14, 38), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-38, -5), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-38, 5), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-18, 37), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(36, -4), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(40, 0), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(36, 4), 5, {.colour = 7});
+    // ten baubles, tier by tier from the top, round in the pixel grid so that each is big enough
+    // to fill
+    m.draw_ellipse(m.from_pen(0, 41), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-24, 37), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(48, 0), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(14, 38), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-38, -5), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-38, 5), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-18, 37), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(36, -4), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(40, 0), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(36, 4), 5, {.colour = 7, .aspect = 1});
     // the tub: its rim and its body
     m.draw_path("bl90bd25r68d8l68u8br6bd8d25r56u25");
     // two presents at the left, each with a ribbon and a bow
-    m.draw_path("bl144bd42u46r60d46l60br30u46h12d12br12e12d12bl42bd23r60"
-                "bl100bd23u26r35d26l35br17u26h10d10br10e10d10");
+    m.draw_path("bl144bd42u46r60d46l60br30u46h14d14br14e14d14bl44bd23r60"
+                "bl100bd23u26r35d26l35br17u26h13d13br13e13d13");
     // two presents at the right
-    m.draw_path("br173bd26u40r70d40l70br35u40h12d12br12e12d12bl47bd20r70"
-                "br10bd20u28r40d28l40br20u28h10d10br10e10d10");
+    m.draw_path("br173bd26u40r70d40l70br35u40h14d14br14e14d14bl49bd20r70"
+                "br10bd20u28r40d28l40br20u28h13d13br13e13d13");
 }
 // A street: an estate car in front of a row of buildings, and the town sign on its post.
 void draw_street(Machine& m) {
@@ -158,8 +159,8 @@ void draw_street(Machine& m) {
     // the car: body, belt line, pillars and door edges, bumpers standing out at both ends, lamps
     // and door handles
     m.draw_path("br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66"
-                "bl107bu26d45bl98bu15l8d12r8br280bu12r8d12l8bl277bu37r10d8l10u8br269r6d12l6u12"
-                "bl128bd3r12d5l12u5br45r12d5l12u5");
+                "bl107bu26d45bl98bu15l8d12r8br280bu12r8d12l8bl277bu37r10d8l10u8br268r7d12l7u12"
+                "bl127bd3r12d7l12u7br45r12d7l12u7");
     // the rear wheel, then the front one: tyre, rim and hub
     m.draw_ellipse(m.from_pen(41, 30), 30, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});
@@ -369,7 +370,7 @@ void draw_fish(Machine& m, Point first) {
 
 // Space: a planet rising from the bottom of the page with two continents, an island and a polar
 // cap, a satellite with its solar panels, a comet whose tail runs off the right edge, three
-// moons with their shadowed sides, a small saucer, and a probe reaching in from the left edge.
+// crescent moons, a small saucer, and a probe with its dish reaching in from the left edge.
 void draw_space(Machine& m) {
     m.plot_point(0, 0, 0);
     // the planet, standing on the bottom frame
@@ -382,10 +383,13 @@ void draw_space(Machine& m) {
                 "bl136bu62u1e6u1r5e2r6f6r1d4g2d4l4g4l8h2l4u3h2u3");
     // the polar cap
     m.draw_ellipse({256, 190}, 105, {.colour = 7, .start = 3.34, .end = 6.09, .aspect = 0.21});
-    // the probe at the left edge: its boom, its body, its dish and the feed rod in front of it
+    // the probe at the left edge: its boom, its body, a solar panel above it and one below, each
+    // on a strut, the dish's rim and the two struts of its feed, the dish, and the feed's horn
     m.plot_point(100, 0, 0);
-    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br86bu23d38bu19u2r16d4l16u2");
-    m.draw_ellipse(m.from_pen(0, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br45bu18u10bl15u18r30d18l30br15bd38d10bl15d18"
+                "r30u18l30br56bu43d38e19bl19bu19f19");
+    m.draw_ellipse(m.from_pen(-19, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    m.draw_ellipse(m.from_pen(25, 0), 6, {.colour = 7});
     // the satellite: its body, the two solar panels on their struts, the mast and the dish's rim
     m.plot_point(150, 58, 0);
     m.draw_path("c7r44d34l44u34bd17l10u11l78d22r78u11bl26u11d22bl26u22"
@@ -395,17 +399,14 @@ void draw_space(Machine& m) {
     m.draw_ellipse({300, 128}, 14, {.colour = 7});
     m.draw_ellipse({536, 235}, 280, {.colour = 7, .start = 1.706, .end = 2.539});
     m.draw_ellipse({449, 287}, 250, {.colour = 7, .start = 1.375, .end = 2.19});
-    // three moons, each with its shadowed side, and a crater on the first
-    m.draw_ellipse({225, 128}, 20, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 14,
-                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.6});
-    m.draw_ellipse(m.from_pen(-10, -2), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(237, 130), 16, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 11,
-                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.57});
-    m.draw_ellipse(m.from_pen(-417, 4), 14, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 9,
-                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
+    // three crescent moons, each the lit edge of its disc and the edge of its shadow, an arc of
+    // the same size a little to the right
+    m.draw_ellipse({225, 128}, 20, {.colour = 7, .start = 1.318, .end = 4.965});
+    m.draw_ellipse(m.from_pen(10, 0), 20, {.colour = 7, .start = 1.823, .end = 4.46});
+    m.draw_ellipse(m.from_pen(227, 130), 16, {.colour = 7, .start = 1.318, .end = 4.965});
+    m.draw_ellipse(m.from_pen(8, 0), 16, {.colour = 7, .start = 1.823, .end = 4.46});
+    m.draw_ellipse(m.from_pen(-425, 4), 14, {.colour = 7, .start = 1.35, .end = 4.933});
+    m.draw_ellipse(m.from_pen(7, 0), 14, {.colour = 7, .start = 1.9, .end = 4.383});
     // the saucer: its hull, the dome standing on its top edge and the bulge hanging from its
     // bottom edge
     m.draw_ellipse({440, 180}, 34, {.colour = 7, .aspect = 0.25});
@@ -439,8 +440,9 @@ void draw_sailing_ship(Machine& m) {
     // the horizon
     m.draw_path("c7bd250br14r485");
     // the hull, its gunwale and five portholes
-    m.draw_path("bl369h22u22r46d8r276g36br22bu22l308br67bd8r8d7l8u7br50r8d7l8u7br50r8d7l8u7br50r8d7"
-                "l8u7br50r8d7l8u7");
+    m.draw_path(
+        "bl369h22u22r46d8r276g36br22bu22l308br67bd8r10d8l10u8br50r10d8l10u8br50r10d8l10u8br50r10d8"
+        "l10u8br50r10d8l10u8");
     // the mizzen mast with the sides of its three sails and the yards they hang from, then their
     // bellies
     m.draw_path("bl195bu22u10bl30bu6h4u18e4r60f4d18g4bl30bu26u5bl26bu5h4u20e4r52f4d20g4bl26bu28u4bl"
@@ -606,7 +608,7 @@ void draw_rainbow(Machine& m) {
     // arched window, a square window
     m.draw_path(
         "bl190bu2u62r4d4r3u4r4d4r3u4r4d20r5u4r4d4r4u4r4d4r4u4r4d4r4u4r5u16r4d4r3u4r4d4r3u4r4d62l7"
-        "0br28u12br14d12bl36bu20u10br6d10l6br52bu10r6d12l6u12");
+        "0br28u12br14d12bl37bu20u10br8d10l8br53bu10r7d12l7u12");
     // the road winding down from the gate to the bottom frame, and the meadows' rolling edges
     // running from it out to the frame on either side
     m.draw_path(
@@ -626,7 +628,7 @@ void draw_rainbow(Machine& m) {
     m.draw_ellipse({211, 170}, 33, {.colour = 7, .start = 0, .end = 3.1416});
     // the arch of the gate and of the window
     m.draw_ellipse({307, 158}, 7, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse({281, 140}, 4, {.colour = 7, .start = 0, .end = 3.1416});
 }
 // A space shuttle on its launch pad: the orbiter with its delta wings in front of the big fuel
 // tank, a booster on either side, the launch tower at the right with its platforms, the horizon,
