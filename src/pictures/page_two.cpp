@@ -57,7 +57,7 @@ void draw_cloud(Machine& m, Point first) {
 // A cat lying on a rock with its head raised, the smiling sun in the corner, a butterfly, pebbles,
 // bushes and grass.
 void draw_cat_on_rock(Machine& m) {
-    // 186 lines, 15 circles, 56 arcs, 1 plug point
+    // 186 lines, 12 circles, 62 arcs, 1 plug point
     // the sun in the corner, its smile, the eyes above it, and its three rays
     m.draw_ellipse({454, 51}, 50, {.colour = 7, .start = 2.5, .end = 5.8});
     m.draw_ellipse(m.from_pen(4, 5), 18, {.colour = 7, .start = 3.7, .end = 5.7});
@@ -373,7 +373,7 @@ void draw_rabbit(Machine& m) {
 // jetty, a sailing boat, a tree and a log cabin. Five points in the foreground colour only place
 // the pen: the first stroke of the path after each covers it in colour 7.
 void draw_lake(Machine& m) {
-    // 13 lines, 18 circles, 13 arcs, 22 path strings, 5 points placing the pen, 6 plug points
+    // 13 lines, 16 circles, 15 arcs, 21 path strings, 5 points placing the pen, 4 plug points
     // the mountains from the left side, the sun rising behind them, its rays, and the horizon up
     // to the cabin's roof
     m.plot_point(14, 140);
@@ -567,7 +567,7 @@ void draw_farm(Machine& m) {
 // A grinning cartoon figure standing on the floor: big oval head, tufted hair, bow tie, belt and
 // large shoes.
 void draw_grinning_figure(Machine& m) {
-    // 96 lines, 13 circles, 26 arcs, 1 plug point
+    // 88 lines, 13 circles, 23 arcs, 1 plug point
     // the floor from side to side
     m.draw_line({14, 283}, {498, 283}, 7);
     // the head and the ears
@@ -974,7 +974,7 @@ void draw_traffic(Machine& m) {
 // One penguin facing right, from the centre of its body: a scarf round its neck, a white face
 // and belly, a flipper at its back, a tuft on its head, and the marks of the snow under its feet.
 void draw_penguin(Machine& m, Point body) {
-    // 3 lines, 1 circle, 14 arcs, 3 path strings
+    // 3 lines, 1 circle, 13 arcs, 3 path strings
     // the body in two arcs that stop on the feet, its top hidden behind the head; the head over
     // the top, then the scarf's top edge round the bottom of the head
     m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 4.22, .aspect = 1.14});
@@ -1210,7 +1210,7 @@ void draw_balloons(Machine& m) {
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
 // oval sun in the sky.
 void draw_penguins(Machine& m) {
-    // 18 lines, 5 circles, 58 arcs, 12 path strings
+    // 18 lines, 5 circles, 54 arcs, 12 path strings
     // the penguins, from the right
     draw_penguin(m, {416, 186});
     draw_penguin(m, {316, 186});
