@@ -51,6 +51,18 @@ std::vector<Point> logs_beside_the_steps() {
     return logs;
 }
 
+// A fill in one of the clown's balloons colours its knot, 28 pixels below the balloon's centre,
+// and nothing outside.
+FillCase balloon_and_knot(Point centre) {
+    return {.page = 1,
+            .number = 5,
+            .click = centre,
+            .what = "a balloon and its knot below it",
+            .stays_in = within({15, 29, 497, 297}),
+            .reaches = {{centre.x, centre.y + 28}},
+            .misses = {{470, 280}}};
+}
+
 const FillCase fill_cases[] = {
     {.page = 2,
      .number = 1,
@@ -106,48 +118,12 @@ const FillCase fill_cases[] = {
      .at_least = 20000,
      .misses = {{136, 200}, {236, 200}, {336, 200}, {436, 200}}},
     // each of the clown's six balloons
-    {.page = 1,
-     .number = 5,
-     .click = {370, 143},
-     .what = "a balloon and its knot below it",
-     .stays_in = within({15, 29, 497, 297}),
-     .reaches = {{370, 171}},
-     .misses = {{470, 280}}},
-    {.page = 1,
-     .number = 5,
-     .click = {435, 133},
-     .what = "a balloon and its knot below it",
-     .stays_in = within({15, 29, 497, 297}),
-     .reaches = {{435, 161}},
-     .misses = {{470, 280}}},
-    {.page = 1,
-     .number = 5,
-     .click = {400, 183},
-     .what = "a balloon and its knot below it",
-     .stays_in = within({15, 29, 497, 297}),
-     .reaches = {{400, 211}},
-     .misses = {{470, 280}}},
-    {.page = 1,
-     .number = 5,
-     .click = {460, 73},
-     .what = "a balloon and its knot below it",
-     .stays_in = within({15, 29, 497, 297}),
-     .reaches = {{460, 101}},
-     .misses = {{470, 280}}},
-    {.page = 1,
-     .number = 5,
-     .click = {411, 83},
-     .what = "a balloon and its knot below it",
-     .stays_in = within({15, 29, 497, 297}),
-     .reaches = {{411, 111}},
-     .misses = {{470, 280}}},
-    {.page = 1,
-     .number = 5,
-     .click = {370, 63},
-     .what = "a balloon and its knot below it",
-     .stays_in = within({15, 29, 497, 297}),
-     .reaches = {{370, 91}},
-     .misses = {{470, 280}}},
+    balloon_and_knot({370, 143}),
+    balloon_and_knot({435, 133}),
+    balloon_and_knot({400, 183}),
+    balloon_and_knot({460, 73}),
+    balloon_and_knot({411, 83}),
+    balloon_and_knot({370, 63}),
 };
 
 TEST(PictureFills, StayInTheirRegionsAndReachAllOfThem) {
