@@ -81,7 +81,7 @@ void draw_castle(Machine& m) {
     // the two snow caps
     m.draw_path("bl168bu19f6e6f6e6f6e6br98bd13f7e7f7e7");
     // the small castle on the far mountain, with its gate
-    m.draw_path("bl80bd14u23u4r3d4r4u4r3d27bu16r16bd16u27r3d4r4u4r3d27bl23u7r10d7");
+    m.draw_path("bl80bd14u23u4r3d4r4u4r3d27bu16r16bd16u27r3d4r4u4r3d27bl24u9r12d9");
     // the road's two edges, from the gate out to the right, then back and forth up the mountain
     m.draw_path("bl235bd157d10r110e40h13e38h13e63");
     m.draw_path("bl265bd157d24r164e49h20e35h15e62");
@@ -105,32 +105,33 @@ void draw_christmas_tree(Machine& m) {
                 "bl60bd60e18bl18bd28e28br4bd18e18bl18bd28e28");
     // the shelf on its brackets, with three books and a candle
     m.draw_path("bl303bd28r68d8l68u8br8u20r8d20u16r8d16u22r9d22"
-                "bl23bd8d12e12br24d12e12bl10bu8u18r8d18bl4bu20h5e5f5g5");
+                "bl23bd8d14e14br22d14e14bl12bu8u18r8d18bl4bu20h7e7f7g7");
     // the tree: four tiers, each closed along its underside, and the trunk
     m.draw_path("br22bd114e38l24e38l24e38l24e38f38l24f38l24f38l24f38l160"
                 "br14bu38r132bl14bu38l104br14bu38r76bl48bd114d13r20u13");
     // the topper on the tree's tip
     m.draw_ellipse(m.from_pen(-10, -157), 15, {.colour = 7, .aspect = 0.3});
     m.draw_ellipse(m.from_pen(0, -8), 10, {.colour = 7, .aspect = 0.3});
-    // ten baubles, tier by tier from the top
-    m.draw_ellipse(m.from_pen(0, 41), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-24, 37), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(48, 0), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(14, 38), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-38, -5), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-38, 5), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-18, 37), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(36, -4), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(40, 0), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(36, 4), 5, {.colour = 7});
+    // ten baubles, tier by tier from the top, round in the pixel grid so that each is big enough
+    // to fill
+    m.draw_ellipse(m.from_pen(0, 41), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-24, 37), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(48, 0), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(14, 38), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-38, -5), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-38, 5), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(-18, 37), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(36, -4), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(40, 0), 5, {.colour = 7, .aspect = 1});
+    m.draw_ellipse(m.from_pen(36, 4), 5, {.colour = 7, .aspect = 1});
     // the tub: its rim and its body
     m.draw_path("bl90bd25r68d8l68u8br6bd8d25r56u25");
     // two presents at the left, each with a ribbon and a bow
-    m.draw_path("bl144bd42u46r60d46l60br30u46h12d12br12e12d12bl42bd23r60"
-                "bl100bd23u26r35d26l35br17u26h10d10br10e10d10");
+    m.draw_path("bl144bd42u46r60d46l60br30u46h14d14br14e14d14bl44bd23r60"
+                "bl100bd23u26r35d26l35br17u26h13d13br13e13d13");
     // two presents at the right
-    m.draw_path("br173bd26u40r70d40l70br35u40h12d12br12e12d12bl47bd20r70"
-                "br10bd20u28r40d28l40br20u28h10d10br10e10d10");
+    m.draw_path("br173bd26u40r70d40l70br35u40h14d14br14e14d14bl49bd20r70"
+                "br10bd20u28r40d28l40br20u28h13d13br13e13d13");
 }
 // A street: an estate car in front of a row of buildings, and the town sign on its post.
 void draw_street(Machine& m) {
@@ -158,8 +159,8 @@ void draw_street(Machine& m) {
     // the car: body, belt line, pillars and door edges, bumpers standing out at both ends, lamps
     // and door handles
     m.draw_path("br69bd73u45r75e40r150f15d70l23bl54l116bl54l33br75bu45r205bl120bu40d85br45bu85d66"
-                "bl107bu26d45bl98bu15l8d12r8br280bu12r8d12l8bl277bu37r10d8l10u8br269r6d12l6u12"
-                "bl128bd3r12d5l12u5br45r12d5l12u5");
+                "bl107bu26d45bl98bu15l8d12r8br280bu12r8d12l8bl277bu37r10d8l10u8br268r7d12l7u12"
+                "bl127bd3r12d7l12u7br45r12d7l12u7");
     // the rear wheel, then the front one: tyre, rim and hub
     m.draw_ellipse(m.from_pen(41, 30), 30, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 25, {.colour = 7});
@@ -175,10 +176,33 @@ void draw_balloon(Machine& m, Point centre) {
     m.draw_ellipse(m.from_pen(0, 28), 5, {.colour = 7});
 }
 
-// A clown's head in a pointed hat with a pompom, a pleated ruffle behind the head, three balls he
-// is juggling and six balloons. Black strokes take away the outline pieces that would split a
-// region: the head arc's radius line, the collar inside the head, and the joins between balloons
-// and knots.
+// One of the clown's gloves about the middle of its palm, the thumb on the left or on the right:
+// the palm and the thumb as one outline, open at the bottom where the cuff closes it, then the
+// cuff and the sleeve widening down to the bottom frame.
+void draw_glove(Machine& m, Point palm, bool thumb_left) {
+    if (thumb_left) {
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 5.53, .end = 2.498});
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 3.58, .end = 3.9});
+        m.draw_ellipse(m.from_pen(-18, -2), 8,
+                       {.colour = 7, .start = 0.828, .end = 5.038, .aspect = 1.5});
+    } else {
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 0.644, .end = 3.894});
+        m.draw_ellipse(palm, 18, {.colour = 7, .start = 5.524, .end = 5.845});
+        m.draw_ellipse(m.from_pen(18, -2), 8,
+                       {.colour = 7, .start = 4.386, .end = 2.314, .aspect = 1.5});
+    }
+    m.draw_line({palm.x - 15, palm.y + 9}, {palm.x + 15, palm.y + 9}, 7);
+    m.draw_line({palm.x - 15, palm.y + 9}, {palm.x - 15, palm.y + 18}, 7);
+    m.draw_line({palm.x + 15, palm.y + 9}, {palm.x + 15, palm.y + 18}, 7);
+    m.draw_line({palm.x - 15, palm.y + 18}, {palm.x + 15, palm.y + 18}, 7);
+    m.draw_line({palm.x - 13, palm.y + 18}, {palm.x - 19, 298}, 7);
+    m.draw_line({palm.x + 13, palm.y + 18}, {palm.x + 19, 298}, 7);
+}
+
+// A clown's head in a pointed hat with a pompom, a pleated ruffle behind the head, three balls
+// he juggles with his left hand and six balloons whose strings he holds in his right. Black
+// strokes take away the outline pieces that would split a region: the head arc's radius line,
+// the collar inside the head, and the joins between balloons and knots.
 void draw_clown(Machine& m) {
     m.plot_point(0, 0, 0);
     // the head, open at the top where the hat's brim closes it
@@ -192,7 +216,7 @@ void draw_clown(Machine& m) {
     m.draw_ellipse(m.from_pen(0, -9), 12, {.colour = 7});
     m.draw_line({250, 52}, {306, 133}, 7);
     m.draw_line({203, 110}, {292, 110}, 7);
-    // three balls he is juggling, up in the air at the left
+    // three balls in the air over his left hand
     m.draw_ellipse({52, 160}, 20, {.colour = 7});
     m.draw_ellipse({92, 95}, 20, {.colour = 7});
     m.draw_ellipse({132, 160}, 20, {.colour = 7});
@@ -201,12 +225,10 @@ void draw_clown(Machine& m) {
     m.draw_ellipse({250, 235}, 120, {.colour = 7, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 80, {.colour = 0, .start = 0.87, .end = 2.28, .aspect = 0.2});
     m.draw_ellipse({250, 235}, 120, {.colour = 0, .start = 1.02, .end = 2.11, .aspect = 0.2});
-    // the ruffle's pleats, one every 12 pixels from oval to oval; the pen comes back to the
-    // collar's centre
-    m.draw_path(
-        "c7bl112bu9d18br12bu22d26br12bu29d32br12bu35d14bd10d14br12bu39d10bd20d10br12bu8d10br12b"
-        "u8d9br12bu8d8br12bu7d8br12bu8d8br12bu8d8br12bu9d9br12bu9d8br12bu10d9br12bu11d10br12bu4"
-        "1d12bd16d12br12bu38d17bd2d17br12bu33d30br12bu27d24bl104bu12");
+    // the ruffle's pleats, one every 20 pixels or so from oval to oval; the pen comes back to
+    // the collar's centre
+    m.draw_path("c7bl108bu11d22br18bu27d32br20bu36d13bd14d13br22bu8d10br20bu8d10br20bu9d9br16bu9d9"
+                "br20bu10d10br20bu12d10br22bu42d13bd14d13br20bu36d32br18bu27d22bl108bu11");
     // six balloons
     draw_balloon(m, m.from_pen(120, -92));
     draw_balloon(m, m.from_pen(65, -38));
@@ -217,14 +239,27 @@ void draw_clown(Machine& m) {
     // the face, looking towards the balloons: eyes and pupils, nose, and a wide grin, flat along
     // the top and round below
     m.draw_ellipse(m.from_pen(-138, 77), 12, {.colour = 7, .aspect = 1.2});
-    m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(2, 3), 6, {.colour = 7});
     m.draw_ellipse(m.from_pen(46, -3), 12, {.colour = 7, .aspect = 1.2});
-    m.draw_ellipse(m.from_pen(2, 3), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(2, 3), 6, {.colour = 7});
     m.draw_ellipse(m.from_pen(-26, 19), 12, {.colour = 7});
     m.draw_line({214, 213}, {302, 213}, 7);
     m.draw_ellipse({258, 213}, 44, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 0.4});
     // open each balloon into its knot
     m.draw_path("c0br112bu40u10br65u10bd60bl35u10bu100br60u10bl49bd20u10bl41bu10u10");
+    // his hands: the left one under the balls, the right one holding the strings
+    draw_glove(m, {92, 205}, false);
+    draw_glove(m, {416, 250}, true);
+    // the strings: the two top balloons' run down behind the balloons below them, the other
+    // four down into his right hand
+    m.draw_line({370, 95}, {370, 119}, 7);
+    m.draw_line({411, 115}, {411, 164}, 7);
+    m.draw_line({370, 175}, {377, 205}, 7);
+    m.draw_line({377, 205}, {407, 239}, 7);
+    m.draw_line({400, 215}, {413, 237}, 7);
+    m.draw_line({435, 165}, {420, 238}, 7);
+    m.draw_line({460, 105}, {459, 172}, 7);
+    m.draw_line({459, 172}, {426, 239}, 7);
     // the collar's inner oval stops a pixel short of the head at the right of the chin
     m.plot_point(302, 223, 7);
 }
@@ -234,8 +269,9 @@ void draw_pin(Machine& m, Point foot) {
     m.draw_path("l7h4u16e7u8h3u8e4r6f4d8g3d8f7d16g4l7bu31bl4r8");
 }
 
-// A bowling lane running away to the right, the ball rolling on it, the nine pins on the deck at
-// its far end and the pin machine, a box, hanging above them.
+// A bowling lane running away to the right, the ball rolling on it, the nine pins standing on
+// the deck at its far end in front of the back wall, and the pin machine, a box, hanging above
+// them.
 void draw_bowling(Machine& m) {
     m.plot_point(0, 0, 0);
     // the lane's far edge and gutter, its near gutter and edge
@@ -243,33 +279,33 @@ void draw_bowling(Machine& m) {
     m.draw_ellipse({-50, 150}, 350, {.colour = 7, .start = 0.4755, .end = 1.387, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.16});
     m.draw_ellipse({-50, 215}, 350, {.colour = 7, .start = 4.896, .end = 5.8077, .aspect = 0.2});
-    // two board lines from the left frame to the foul line, the lower one under the ball, and the
-    // ball's trail, which ends at the ball
-    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.794, .end = 1.5708, .aspect = 0.16});
-    m.draw_ellipse({14, 170}, 350, {.colour = 7, .start = 4.712, .end = 5.4893, .aspect = 0.16});
-    m.draw_ellipse({14, 241}, 350, {.colour = 7, .start = 1.3195, .end = 1.5708, .aspect = 0.16});
+    // three board lines from the left frame to the foul line, the ball rolling between two
+    m.draw_ellipse({14, 178}, 350, {.colour = 7, .start = 0.7854, .end = 1.5708, .aspect = 0.16});
+    m.draw_ellipse({14, 170}, 350, {.colour = 7, .start = 4.712, .end = 5.4978, .aspect = 0.16});
+    m.draw_ellipse({14, 195}, 350, {.colour = 7, .start = 4.712, .end = 5.4992, .aspect = 0.16});
     // the ball and its three finger holes
-    m.draw_ellipse({150, 185}, 50, {.colour = 7});
-    m.draw_ellipse(m.from_pen(8, -19), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(20, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-10, 14), 6, {.colour = 7});
+    m.draw_ellipse({150, 185}, 28, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, -11), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(13, 3), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-5, 15), 6, {.colour = 7});
     // the nine pins in their diamond, back to front
-    draw_pin(m, {380, 128});
-    draw_pin(m, {352, 156});
-    draw_pin(m, {408, 156});
-    draw_pin(m, {324, 184});
-    draw_pin(m, {380, 184});
-    draw_pin(m, {436, 184});
-    draw_pin(m, {352, 212});
-    draw_pin(m, {408, 212});
-    draw_pin(m, {380, 240});
-    // the machine: the back wall's foot running into the box's bottom edge, the box's front, top
-    // and side against the frame, and three lamps on its front
-    m.plot_point(260, 74, 7);
-    m.draw_path("r224u32l194d32bu32e14bd14br180e14bd32g14"
+    draw_pin(m, {360, 131});
+    draw_pin(m, {330, 157});
+    draw_pin(m, {390, 157});
+    draw_pin(m, {300, 183});
+    draw_pin(m, {360, 183});
+    draw_pin(m, {420, 183});
+    draw_pin(m, {330, 209});
+    draw_pin(m, {390, 209});
+    draw_pin(m, {360, 235});
+    // the foot of the back wall from the lane's far edge to the frame, stopping at the pins in
+    // front of it; the machine: the box's front, top and side against the frame, and three lamps
+    // on its front
+    m.plot_point(261, 118, 7);
+    m.draw_path("r62br14r12br22r12br14r101bu44bl14u32l194d32r194bu32bl194e14bd14br180e14bd32g14"
                 "bl166bu24r30d14l30u14br54r30d14l30u14br54r30d14l30u14");
-    // the foul line where the lane meets the deck, and the edge of the floor below the deck
-    m.draw_path("bl166bu22d222r238");
+    // the foul line where the lane meets the deck, and the deck's near edge
+    m.draw_path("bl165bd68d129r237");
 }
 // One aeroplane seen from above, flying right, from the centre of its fuselage's upper arc: the
 // fuselage between two flat arcs that meet at nose and tail, the cockpit, an engine on each wing
@@ -334,7 +370,7 @@ void draw_fish(Machine& m, Point first) {
 
 // Space: a planet rising from the bottom of the page with two continents, an island and a polar
 // cap, a satellite with its solar panels, a comet whose tail runs off the right edge, three
-// moons with their shadowed sides, a small saucer, and a probe reaching in from the left edge.
+// crescent moons, a small saucer, and a probe with its dish reaching in from the left edge.
 void draw_space(Machine& m) {
     m.plot_point(0, 0, 0);
     // the planet, standing on the bottom frame
@@ -347,10 +383,13 @@ void draw_space(Machine& m) {
                 "bl136bu62u1e6u1r5e2r6f6r1d4g2d4l4g4l8h2l4u3h2u3");
     // the polar cap
     m.draw_ellipse({256, 190}, 105, {.colour = 7, .start = 3.34, .end = 6.09, .aspect = 0.21});
-    // the probe at the left edge: its boom, its body, its dish and the feed rod in front of it
+    // the probe at the left edge: its boom, its body, a solar panel above it and one below, each
+    // on a strut, the dish's rim and the two struts of its feed, the dish, and the feed's horn
     m.plot_point(100, 0, 0);
-    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br86bu23d38bu19u2r16d4l16u2");
-    m.draw_ellipse(m.from_pen(0, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    m.draw_path("c7bd146bl86r30u10r30d28l30u18bd8l30br45bu18u10bl15u18r30d18l30br15bd38d10bl15d18"
+                "r30u18l30br56bu43d38e19bl19bu19f19");
+    m.draw_ellipse(m.from_pen(-19, 0), 26, {.colour = 7, .start = 1.5708, .end = 4.7124});
+    m.draw_ellipse(m.from_pen(25, 0), 6, {.colour = 7});
     // the satellite: its body, the two solar panels on their struts, the mast and the dish's rim
     m.plot_point(150, 58, 0);
     m.draw_path("c7r44d34l44u34bd17l10u11l78d22r78u11bl26u11d22bl26u22"
@@ -360,17 +399,14 @@ void draw_space(Machine& m) {
     m.draw_ellipse({300, 128}, 14, {.colour = 7});
     m.draw_ellipse({536, 235}, 280, {.colour = 7, .start = 1.706, .end = 2.539});
     m.draw_ellipse({449, 287}, 250, {.colour = 7, .start = 1.375, .end = 2.19});
-    // three moons, each with its shadowed side, and a crater on the first
-    m.draw_ellipse({225, 128}, 20, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 14,
-                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.6});
-    m.draw_ellipse(m.from_pen(-10, -2), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(237, 130), 16, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 11,
-                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.57});
-    m.draw_ellipse(m.from_pen(-417, 4), 14, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 9,
-                   {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
+    // three crescent moons, each the lit edge of its disc and the edge of its shadow, an arc of
+    // the same size a little to the right
+    m.draw_ellipse({225, 128}, 20, {.colour = 7, .start = 1.318, .end = 4.965});
+    m.draw_ellipse(m.from_pen(10, 0), 20, {.colour = 7, .start = 1.823, .end = 4.46});
+    m.draw_ellipse(m.from_pen(227, 130), 16, {.colour = 7, .start = 1.318, .end = 4.965});
+    m.draw_ellipse(m.from_pen(8, 0), 16, {.colour = 7, .start = 1.823, .end = 4.46});
+    m.draw_ellipse(m.from_pen(-425, 4), 14, {.colour = 7, .start = 1.35, .end = 4.933});
+    m.draw_ellipse(m.from_pen(7, 0), 14, {.colour = 7, .start = 1.9, .end = 4.383});
     // the saucer: its hull, the dome standing on its top edge and the bulge hanging from its
     // bottom edge
     m.draw_ellipse({440, 180}, 34, {.colour = 7, .aspect = 0.25});
@@ -404,8 +440,9 @@ void draw_sailing_ship(Machine& m) {
     // the horizon
     m.draw_path("c7bd250br14r485");
     // the hull, its gunwale and five portholes
-    m.draw_path("bl369h22u22r46d8r276g36br22bu22l308br67bd8r8d7l8u7br50r8d7l8u7br50r8d7l8u7br50r8d7"
-                "l8u7br50r8d7l8u7");
+    m.draw_path(
+        "bl369h22u22r46d8r276g36br22bu22l308br67bd8r10d8l10u8br50r10d8l10u8br50r10d8l10u8br50r10d8"
+        "l10u8br50r10d8l10u8");
     // the mizzen mast with the sides of its three sails and the yards they hang from, then their
     // bellies
     m.draw_path("bl195bu22u10bl30bu6h4u18e4r60f4d18g4bl30bu26u5bl26bu5h4u20e4r52f4d20g4bl26bu28u4bl"
@@ -504,55 +541,56 @@ void draw_alphabet_blocks(Machine& m) {
     m.draw_path("br114r46d11l34d13r26d11l26d25l12u60");
 }
 // A fire engine on a road, seen from the side: the body with its lockers and hose reels, the
-// ladder on top, the cab with door, windscreen and a lamp on its roof, three wheels under their
-// arches, and the markings of the road in front.
+// ladder on top, the long cab with door, windscreen and a lamp on its roof, one wheel at the back
+// and two under the cab, each under its arch, and the markings of the road in front.
 void draw_fire_engine(Machine& m) {
     m.plot_point(0, 0, 0);
     // the road's far edge, behind the engine, and the markings on it
     m.draw_path(
         "c7br14bd244r16br448r20bl474bd40r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r40d6l40u6br80r"
         "40d6l40u6br80r40d6l40u6");
-    // the body, open where the rear wheel arches cut into it, its edge running on under each arch
+    // the body, open where the rear wheel's arch cuts into it, its edge running on under the arch
     // to the tyre
-    m.draw_path("bl52bu28l164l8bl60l8l4l8bl60l8l22u130r342");
-    // the cab with its bumper, open where the front wheel arch cuts into it
-    m.draw_path("bd130u150r68f30d94r8d26l15l8bl60l8l15");
+    m.draw_path("bl94bu28l208bl52l40u130r300");
+    // the cab with its bumper, open where the two front wheels' arches cut into it
+    m.draw_path("bd130u150r110f30d94r8d26l18bl52l16bl52l10");
     // the door with its window, and the windscreen
-    m.draw_path("br6bu30u114r46d114l46br8bu106r30d50l30u50br46bu4r14f16d38l30u54");
+    m.draw_path("br12bu30u110r46d110l46br8bu102r30d46l30u46br50bu8r44f16d38l60u54");
     // the ladder on its two posts
     m.draw_path(
-        "bl402bu32r360d14l360u14br20d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
+        "bl361bu32r360d14l360u14br20d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
         "0bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br20bu14d14br2"
-        "0bu14d14br20bu14d14br20bu14d14bl310d28br280bu28d28");
+        "0bu14d14br20bu14d14br20bu14d14bl290d28br200bu28d28");
     // three lockers with their handles
     m.draw_path(
-        "bl300bd14r60d84l60u84br50bd36d12r4u12l4br18bu36r60d84l60u84br50bd36d12r4u12l4br18bu36r60"
-        "d84l60u84br50bd36d12r4u12l4");
+        "bl249bd14r52d84l52u84br40bd36d14r6u14l6br18bu36r52d84l52u84br40bd36d14r6u14l6br18bu36r52"
+        "d84l52u84br40bd36d14r6u14l6");
     // the lamp's base on the cab roof
-    m.draw_path("br188bu70u6r16d6");
+    m.draw_path("br216bu70u6r16d6");
     // the lamp and the headlight
     m.draw_ellipse(m.from_pen(-8, -13), 8, {.colour = 7});
     m.draw_ellipse(m.from_pen(40, 107), 6, {.colour = 7});
     // two hose reels
-    m.draw_ellipse(m.from_pen(-180, -15), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-222, -19), 26, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(60, 0), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(58, 0), 26, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    // three wheels, each with its rim, its hub and the arch above it
-    m.draw_ellipse(m.from_pen(-252, 71), 30, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    // three wheels, each with its rim, its hub and the arch above it: the rear one, then the two
+    // under the cab
+    m.draw_ellipse(m.from_pen(-200, 75), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse(m.from_pen(80, 0), 30, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 32, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(270, 0), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse(m.from_pen(255, 0), 30, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 19, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 32, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(68, 0), 26, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 17, {.colour = 7});
     m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 38, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse(m.from_pen(0, 0), 32, {.colour = 7, .start = 0, .end = 3.1416});
 }
 // A rainbow of seven arcs over snow-capped mountains: it rises from behind the left mountain and
 // runs off the right edge, arching over a castle on the middle peak. A road winds down from the
@@ -570,7 +608,7 @@ void draw_rainbow(Machine& m) {
     // arched window, a square window
     m.draw_path(
         "bl190bu2u62r4d4r3u4r4d4r3u4r4d20r5u4r4d4r4u4r4d4r4u4r4d4r4u4r5u16r4d4r3u4r4d4r3u4r4d62l7"
-        "0br28u12br14d12bl36bu20u10br6d10l6br52bu10r6d12l6u12");
+        "0br28u12br14d12bl37bu20u10br8d10l8br53bu10r7d12l7u12");
     // the road winding down from the gate to the bottom frame, and the meadows' rolling edges
     // running from it out to the frame on either side
     m.draw_path(
@@ -590,11 +628,11 @@ void draw_rainbow(Machine& m) {
     m.draw_ellipse({211, 170}, 33, {.colour = 7, .start = 0, .end = 3.1416});
     // the arch of the gate and of the window
     m.draw_ellipse({307, 158}, 7, {.colour = 7, .start = 0, .end = 3.1416});
-    m.draw_ellipse({281, 140}, 3, {.colour = 7, .start = 0, .end = 3.1416});
+    m.draw_ellipse({281, 140}, 4, {.colour = 7, .start = 0, .end = 3.1416});
 }
 // A space shuttle on its launch pad: the orbiter with its delta wings in front of the big fuel
-// tank, a booster on either side, the launch tower at the right with its arms reaching over, the
-// horizon, and the sun.
+// tank, a booster on either side, the launch tower at the right with its platforms, the horizon,
+// and the sun.
 void draw_space_shuttle(Machine& m) {
     m.plot_point(0, 0, 0);
     // the horizon, which is also the top of the pad
@@ -607,14 +645,14 @@ void draw_space_shuttle(Machine& m) {
     m.draw_path(
         "bl136bd10d140br26u140bl26bd30r26bl26bd80r26br140bu110d140br26u140bl26bd30r26bl26bd80r26");
     // the orbiter: its body and delta wings, and the two cockpit windows
-    m.draw_path("bl118bu111d51g40d8r40d12r44u12r40u8h40u51bl34bd7r9d8l9u8br15r9d8l9u8");
-    // the launch tower: its legs, its floors and their cross-braces
+    m.draw_path("bl118bu111d51g40d8r40d12r44u12r40u8h40u51bl34bd7r10d8l10u8br15r10d8l10u8");
+    // the launch tower: its legs, its floors and a brace across each of the upper four, zigzag
     m.draw_path(
-        "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40bu40g40f40"
-        "bu40g40f40bu40g40f40bu40g40");
-    // the arms reaching out from the tower to the tank's nose and to the booster, and the lamp
-    // on top of the tower's mast
-    m.draw_path("bu152l96br2bd6r94bd76l34bd8r34bu108br20l5u7r10d7l5");
+        "br127bd134u190r40d190bl40bu150r40bl40bd40r40bl40bd40r40bl40bd40r40bl40bu160f40g40f40"
+        "g40");
+    // two platforms jutting out from the tower towards the shuttle, and the lamp on top of the
+    // tower's mast
+    m.draw_path("bu120l26u10r26bd90l26u10r26bu120br20l6u8r12d8l6");
     // the noses of the tank and of the two boosters
     m.draw_ellipse({280, 90}, 60, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
     m.draw_ellipse({197, 100}, 20, {.colour = 7, .start = 0, .end = 3.1416, .aspect = 1.5});
@@ -622,9 +660,9 @@ void draw_space_shuttle(Machine& m) {
     // the orbiter's nose
     m.draw_ellipse({280, 160}, 90, {.colour = 7, .start = 0.7496, .end = 2.392, .aspect = 3});
     // its three engine bells
-    m.draw_ellipse({266, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
-    m.draw_ellipse({280, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
-    m.draw_ellipse({294, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832});
+    m.draw_ellipse({266, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 1});
+    m.draw_ellipse({280, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 1});
+    m.draw_ellipse({294, 210}, 7, {.colour = 7, .start = 3.1416, .end = 6.2832, .aspect = 1});
     // the mast on the tower, up to its lamp
     m.draw_line({430, 50}, {430, 40}, 7);
     // the sun

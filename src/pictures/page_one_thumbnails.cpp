@@ -48,8 +48,9 @@ void draw_car_thumbnail(Machine& m) {
                 "r2br3r2bl7bd5r2br3r2");
 }
 
-// Cell 5: a yellow clown face with light cyan eyes, a light red nose and grin, his pointed light
-// red hat with a yellow pompom, and two balloons on strings beside him.
+// Cell 5: a yellow clown face with light cyan eyes and a light red nose and grin, his pointed
+// light red hat with a yellow pompom, a light cyan ruffle under his chin, three balls over his
+// left glove and three balloons whose strings his right glove holds.
 void draw_clown_thumbnail(Machine& m) {
     m.draw_ellipse({432, 88}, 18, {.colour = 14});
     m.draw_ellipse({428, 86}, 3, {.colour = 11});
@@ -60,11 +61,29 @@ void draw_clown_thumbnail(Machine& m) {
     m.plot_point(419, 76, 0);
     m.draw_path("c12e13f13l26bl3r32");
     m.draw_ellipse({432, 60}, 3, {.colour = 14});
-    // the balloons, light cyan and light red, and their strings down to the collar
-    m.draw_ellipse({459, 64}, 6, {.colour = 11, .aspect = 1.3});
-    m.draw_ellipse({404, 66}, 6, {.colour = 12, .aspect = 1.3});
-    m.plot_point(459, 72, 0);
-    m.draw_path("c11d8g4d20bl55bu24c12d8f4d20");
+    // the ruffle: its edge and its pleats under the chin
+    m.draw_ellipse({432, 100}, 20, {.colour = 11, .start = 3.1416, .end = 6.2832, .aspect = 0.4});
+    m.draw_line({420, 102}, {419, 106}, 11);
+    m.draw_line({428, 103}, {428, 108}, 11);
+    m.draw_line({436, 103}, {436, 108}, 11);
+    m.draw_line({444, 102}, {445, 106}, 11);
+    // three balls over the left glove and its sleeve
+    m.draw_ellipse({400, 80}, 3, {.colour = 14});
+    m.draw_ellipse({405, 70}, 3, {.colour = 11});
+    m.draw_ellipse({410, 80}, 3, {.colour = 12});
+    m.draw_ellipse({405, 98}, 4, {.colour = 14, .aspect = 1});
+    m.draw_line({403, 102}, {401, 116}, 12);
+    m.draw_line({407, 102}, {409, 116}, 12);
+    // three balloons, their strings down to the right glove, and its sleeve
+    m.draw_ellipse({455, 64}, 4, {.colour = 12, .aspect = 1.4});
+    m.draw_ellipse({462, 60}, 4, {.colour = 11, .aspect = 1.4});
+    m.draw_ellipse({466, 69}, 4, {.colour = 12, .aspect = 1.4});
+    m.draw_line({455, 68}, {459, 100}, 12);
+    m.draw_line({462, 64}, {460, 100}, 11);
+    m.draw_line({466, 73}, {461, 100}, 12);
+    m.draw_ellipse({460, 104}, 4, {.colour = 14, .aspect = 1});
+    m.draw_line({458, 108}, {456, 116}, 12);
+    m.draw_line({462, 108}, {464, 116}, 12);
 }
 
 // Cell 6: a light cyan ball rolling up to a pin.
@@ -73,18 +92,24 @@ void draw_bowling_thumbnail(Machine& m) {
     m.draw_path("c11u3e5r8f5d6g5l8h5u3br36bd10l7h4u16e7u8h3u8e4r6f4d8g3d8f7d16g4l7bl4bu31r8");
 }
 
-// Cell 7: a green aeroplane under the yellow monogram; the monogram's colour stays the
-// foreground colour for the thumbnails after it.
+// Cell 7: three green jets seen from above under the yellow monogram, the leader and its two
+// wingmen behind it; the monogram's colour stays the foreground colour for the thumbnails after
+// it.
 void draw_aeroplane_thumbnail(Machine& m) {
     m.set_colours(14);
     m.move_text_cursor(19, 21);
     m.print_text("QZ");
     m.plot_point(168, 171, 0);
-    // the fuselage, the tail fin, the nose and the wing
+    // the leader: the fuselage, the tailplane at its back, the nose, the swept wings
     m.draw_ellipse(m.from_pen(0, 0), 15, {.colour = 2, .aspect = 0.2});
-    m.draw_path("bl8bu3h8l3d8g3r7");
+    m.draw_path("bl10bu1h5l2f4bd4g4r2e5bd2bl3");
     m.draw_ellipse(m.from_pen(30, -3), 6, {.colour = 2, .aspect = 0.3});
-    m.draw_path("bl8bd4g8l6e8");
+    m.draw_path("bl11bu2h11l4f9bd8g9r4e11");
+    // the wingmen above and below, behind it
+    m.draw_ellipse({146, 152}, 8, {.colour = 2, .aspect = 0.2});
+    m.draw_path("bu1h6l3f6bd2g6r3e6");
+    m.draw_ellipse({146, 189}, 8, {.colour = 2, .aspect = 0.2});
+    m.draw_path("bu1h6l3f6bd2g6r3e6");
 }
 
 // The thumbnails of cells 8 to 14 of chooser page one: small coloured line drawings, not meant
@@ -98,23 +123,28 @@ void draw_cells_8_to_14(Machine& m) {
     m.draw_path("bu32c14r6d6l6u6bd3c12l2u2l10d4r10u2br8r2u2r10d4l10u2");
     m.draw_ellipse(m.from_pen(-30, -15), 3, {.colour = 13});
 
-    // cell 9: a fish with two smaller ones of the shoal above it
+    // cell 9: a fish with three bubbles rising from its mouth, and two smaller fish of the shoal
+    // above it
     m.plot_point(340, 175, 0);
     m.draw_ellipse(m.from_pen(0, 0), 15, {.colour = 2, .aspect = 0.2});
     m.draw_path("br15c10e5d10h5bl19bu3e3r4f3");
-    m.draw_ellipse({326, 152}, 8, {.colour = 9, .aspect = 0.3});
+    m.draw_ellipse(m.from_pen(-30, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(3, -10), 3, {.colour = 9});
+    m.draw_ellipse(m.from_pen(-2, -10), 3, {.colour = 9});
+    m.draw_ellipse({346, 152}, 8, {.colour = 9, .aspect = 0.3});
     m.draw_path("c9br8e3d6h3");
-    m.draw_ellipse({354, 144}, 8, {.colour = 9, .aspect = 0.3});
+    m.draw_ellipse({362, 140}, 8, {.colour = 9, .aspect = 0.3});
     m.draw_path("c9br8e3d6h3");
 
-    // cell 10: a three-masted ship at sea under the sun, two sails on each mast
+    // cell 10: a three-masted ship at sea under the sun, two sails on each mast hanging in front
+    // of it, their feet bellied by the wind; the main mast in the middle is the tallest
     m.plot_point(412, 146, 0);
     m.draw_ellipse(m.from_pen(0, 0), 6);
     m.draw_path("bd40bl14c9r70");
     m.draw_path("bl16c7l32h4r40g4bl28bu4"
-                "u24bd2bl4r8d7l8u7bd10bl1r10d8l10u8br17bd10"
-                "u30bd2bl4r8d7l8u7bd10bl1r10d8l10u8br17bd18"
-                "u26bd2bl4r8d7l8u7bd10bl1r10d8l10u8");
+                "u6bl3h1u5bl1r10bl1d5g1l6br3bu6u2bl2h1u4bl1r8bl1d4g1l4br2bu5u5br12bd24"
+                "u6bl3h1u5bl1r10bl1d5g1l6br3bu6u2bl2h1u4bl1r8bl1d4g1l4br2bu5u9br12bd28"
+                "u6bl3h1u5bl1r10bl1d5g1l6br3bu6u2bl2h1u4bl1r8bl1d4g1l4br2bu5u5");
 
     // cell 11: alphabet blocks, each row of letters and then its row of squares
     m.plot_point(67, 235, 0);
@@ -143,10 +173,12 @@ void draw_cells_8_to_14(Machine& m) {
     m.draw_path("bl42bu6c15r36bu4l36d4br6u4br6d4br6u4br6d4br6u4br6d4");
     m.draw_path("br7bd1c13u4r4d4l4");
 
-    // cell 13: a rainbow over mountains with white peaks, a castle, a sun
+    // cell 13: a rainbow arching over the mountains and the castle on the middle peak, its feet
+    // on the ground at the left, a white cap on the right peak, the sun setting behind the middle
+    // peak's slope
     m.plot_point(221, 256, 0);
-    m.draw_path("c6e12c15e4f4c6f6e10c15e4f4c6f16");
-    m.draw_path("c3u12r2d2r2u2r2d2r2u2r2d12bl19");
+    m.draw_path("c6r29e8f8e5c15e2f2c6f5r13");
+    m.draw_path("c3bl39bu4u12r2d2r2u2r2d2r2u2d12br8bu2");
     m.draw_ellipse(m.from_pen(-10, 0), 25, {.colour = 2, .start = 0.4, .end = 3});
     m.draw_ellipse(m.from_pen(0, 0), 30, {.colour = 3, .start = 0.64, .end = 3.1});
     m.draw_ellipse(m.from_pen(0, 0), 35, {.colour = 4, .start = 0.8, .end = 3.1});

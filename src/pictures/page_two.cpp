@@ -18,13 +18,14 @@ void draw_grass_tuft(Machine& m, Point first) {
     m.draw_line({first.x + 8, first.y}, {first.x + 18, first.y - 6}, 7);
 }
 
-// Three stones resting side by side, the small front one first.
+// Three stones resting side by side: the small front one whole, the middle one behind it and
+// the left one behind both, each stopping at the stones in front of it.
 void draw_pebbles(Machine& m, Point first) {
-    m.draw_ellipse({first.x + 15, first.y + 3}, 7, {.colour = 7, .aspect = 0.6});
-    m.draw_ellipse(m.from_pen(-15, -3), 14,
-                   {.colour = 7, .start = 6.26, .end = 5.59, .aspect = 0.5});
-    m.draw_ellipse(m.from_pen(-17, 2), 10,
-                   {.colour = 7, .start = 0.87, .end = 5.89, .aspect = 0.55});
+    m.draw_ellipse({first.x + 15, first.y + 4}, 9, {.colour = 7, .aspect = 0.6});
+    m.draw_ellipse(m.from_pen(-15, -4), 17,
+                   {.colour = 7, .start = 0.123, .end = 5.24, .aspect = 0.5});
+    m.draw_ellipse(m.from_pen(-19, 3), 12,
+                   {.colour = 7, .start = 1.257, .end = 5.654, .aspect = 0.55});
 }
 
 // A bush on the ground line: overlapping leaves, the front one first, cut by the ground.
@@ -37,26 +38,31 @@ void draw_bush(Machine& m, Point first) {
     m.draw_ellipse(m.from_pen(-10, -8), 11, {.colour = 7, .start = 6.21, .end = 3.22});
 }
 
-// A cloud of overlapping puffs, the middle one first.
+// A cloud of five overlapping puffs drawn as their outline together, so that the whole cloud is
+// one region: the middle puff first, showing only a little at the upper left and along the
+// bottom, then the puffs at the sides and the two on top.
 void draw_cloud(Machine& m, Point first) {
-    m.draw_ellipse({first.x, first.y}, 24, {.colour = 7, .aspect = 0.5});
+    m.draw_ellipse(first, 24, {.colour = 7, .start = 2.67, .end = 2.835, .aspect = 0.5});
+    m.draw_ellipse(m.from_pen(0, 0), 24, {.colour = 7, .start = 4.093, .end = 5.29, .aspect = 0.5});
     m.draw_ellipse(m.from_pen(-24, 4), 16,
-                   {.colour = 7, .start = 1.35, .end = 5.58, .aspect = 0.5});
-    m.draw_ellipse(m.from_pen(48, 0), 17, {.colour = 7, .start = 3.8, .end = 1.82, .aspect = 0.5});
+                   {.colour = 7, .start = 1.457, .end = 5.471, .aspect = 0.5});
+    m.draw_ellipse(m.from_pen(48, 0), 17,
+                   {.colour = 7, .start = 3.938, .end = 1.661, .aspect = 0.5});
     m.draw_ellipse(m.from_pen(-33, -14), 16,
-                   {.colour = 7, .start = 0.05, .end = 3.93, .aspect = 0.5});
-    m.draw_ellipse(m.from_pen(20, 1), 15, {.colour = 7, .start = 5.61, .end = 2.32, .aspect = 0.5});
+                   {.colour = 7, .start = 0.699, .end = 3.826, .aspect = 0.5});
+    m.draw_ellipse(m.from_pen(20, 1), 15,
+                   {.colour = 7, .start = 5.607, .end = 2.169, .aspect = 0.5});
 }
 
 // A cat lying on a rock with its head raised, the smiling sun in the corner, a butterfly, pebbles,
 // bushes and grass.
 void draw_cat_on_rock(Machine& m) {
-    // 186 lines, 15 circles, 56 arcs, 1 plug point
+    // 186 lines, 12 circles, 62 arcs, 1 plug point
     // the sun in the corner, its smile, the eyes above it, and its three rays
     m.draw_ellipse({454, 51}, 50, {.colour = 7, .start = 2.5, .end = 5.8});
     m.draw_ellipse(m.from_pen(4, 5), 18, {.colour = 7, .start = 3.7, .end = 5.7});
-    m.draw_ellipse({450, 45}, 5, {.colour = 7});
-    m.draw_ellipse({467, 45}, 5, {.colour = 7});
+    m.draw_ellipse({450, 45}, 6, {.colour = 7});
+    m.draw_ellipse({467, 45}, 6, {.colour = 7});
     m.draw_line({405, 52}, {376, 64}, 7);
     m.draw_line({376, 64}, {377, 67}, 7);
     m.draw_line({377, 67}, {411, 68}, 7);
@@ -93,26 +99,26 @@ void draw_cat_on_rock(Machine& m) {
     // the head, the eyes and their slit pupils, the stripes on the forehead
     m.draw_ellipse({182, 114}, 42, {.colour = 7});
     m.draw_ellipse(m.from_pen(-16, -6), 11, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7, .aspect = 2});
+    m.draw_ellipse(m.from_pen(0, 0), 7, {.colour = 7, .aspect = 1.6});
     m.draw_ellipse(m.from_pen(32, 0), 11, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7, .aspect = 2});
+    m.draw_ellipse(m.from_pen(0, 0), 7, {.colour = 7, .aspect = 1.6});
     m.draw_ellipse(m.from_pen(-26, -18), 6, {.colour = 7, .start = 5.6, .end = 0.7, .aspect = 1});
     m.draw_ellipse(m.from_pen(8, 0), 6, {.colour = 7, .start = 5.6, .end = 0.7, .aspect = 1});
     m.draw_ellipse(m.from_pen(8, 0), 6, {.colour = 7, .start = 5.6, .end = 0.7, .aspect = 1});
     // the ears and the inside of the ears
-    m.draw_line({166, 85}, {146, 74}, 7);
-    m.draw_line({146, 74}, {148, 95}, 7);
-    m.draw_line({162, 87}, {150, 81}, 7);
-    m.draw_line({150, 81}, {151, 93}, 7);
-    m.draw_line({216, 95}, {218, 74}, 7);
-    m.draw_line({218, 74}, {198, 85}, 7);
-    m.draw_line({213, 93}, {214, 81}, 7);
-    m.draw_line({214, 81}, {202, 87}, 7);
+    m.draw_line({167, 85}, {143, 69}, 7);
+    m.draw_line({143, 69}, {147, 97}, 7);
+    m.draw_line({163, 87}, {150, 79}, 7);
+    m.draw_line({150, 79}, {151, 93}, 7);
+    m.draw_line({217, 97}, {221, 69}, 7);
+    m.draw_line({221, 69}, {197, 85}, 7);
+    m.draw_line({213, 93}, {214, 79}, 7);
+    m.draw_line({214, 79}, {201, 87}, 7);
     // the nose, the mouth and the whiskers
-    m.draw_line({175, 119}, {189, 119}, 7);
-    m.draw_line({189, 119}, {182, 126}, 7);
-    m.draw_line({182, 126}, {175, 119}, 7);
-    m.draw_line({182, 126}, {182, 130}, 7);
+    m.draw_line({173, 118}, {191, 118}, 7);
+    m.draw_line({191, 118}, {182, 128}, 7);
+    m.draw_line({182, 128}, {173, 118}, 7);
+    m.draw_line({182, 128}, {182, 131}, 7);
     m.draw_ellipse(m.from_pen(-6, 0), 6, {.colour = 7, .start = 3.14});
     m.draw_ellipse(m.from_pen(12, 0), 6, {.colour = 7, .start = 3.14});
     m.draw_line({168, 122}, {130, 112}, 7);
@@ -142,9 +148,9 @@ void draw_cat_on_rock(Machine& m) {
     m.draw_line({350, 190}, {347, 170}, 7);
     // pebbles below the ground
     draw_pebbles(m, {56, 284});
-    draw_pebbles(m, {170, 282});
+    draw_pebbles(m, {168, 282});
     draw_pebbles(m, {330, 284});
-    draw_pebbles(m, {450, 282});
+    draw_pebbles(m, {452, 282});
     draw_pebbles(m, {230, 256});
     // bushes beside the rock
     draw_bush(m, {44, 240});
@@ -178,8 +184,8 @@ void draw_computer(Machine& m) {
     m.draw_line({154, 53}, {358, 141}, 7, LineShape::box);
     // a smiling face on the screen: the face, its eyes and its open mouth
     m.draw_ellipse({256, 97}, 34, {.colour = 7});
-    m.draw_ellipse({243, 90}, 5, {.colour = 7});
-    m.draw_ellipse({269, 90}, 5, {.colour = 7});
+    m.draw_ellipse({243, 90}, 6, {.colour = 7});
+    m.draw_ellipse({269, 90}, 6, {.colour = 7});
     m.draw_line({240, 102}, {272, 102}, 7);
     m.draw_ellipse({256, 102}, 16, {.colour = 7, .start = 3.15, .end = 6.27});
     // the badge and the two knobs
@@ -199,22 +205,22 @@ void draw_computer(Machine& m) {
     m.draw_path("r200d4l200d4r200d4l200d4r200d4l200d4r200d4l200d4r200u4");
     // the upper drive bay: the latch, its two sides closed where the slot would run, and the
     // slot beside it
-    m.draw_line({316, 200}, {440, 222}, 7, LineShape::box);
+    m.draw_line({316, 199}, {444, 224}, 7, LineShape::box);
     m.plot_point(323, 208, 7);
     m.draw_path("c7u4r30d4bd4d3l30u3");
     m.draw_line({323, 208}, {323, 212}, 7);
     m.draw_line({353, 208}, {353, 212}, 7);
-    m.draw_line({360, 208}, {430, 214}, 7, LineShape::box);
+    m.draw_line({360, 205}, {436, 217}, 7, LineShape::box);
     // the lower drive bay, its slot and its eject button
-    m.draw_line({316, 230}, {440, 252}, 7, LineShape::box);
-    m.draw_line({322, 234}, {430, 240}, 7, LineShape::box);
-    m.draw_line({410, 244}, {430, 250}, 7, LineShape::box);
+    m.draw_line({316, 229}, {444, 250}, 7, LineShape::box);
+    m.draw_line({322, 233}, {404, 243}, 7, LineShape::box);
+    m.draw_line({410, 235}, {436, 245}, 7, LineShape::box);
     // the power light, the power button in its recess, and the reset buttons
     m.draw_ellipse({71, 210}, 6, {.colour = 7});
     m.draw_line({58, 224}, {84, 246}, 7, LineShape::box);
     m.draw_line({62, 228}, {80, 242}, 7, LineShape::box);
-    m.draw_line({400, 256}, {418, 264}, 7, LineShape::box);
-    m.draw_line({424, 256}, {442, 264}, 7, LineShape::box);
+    m.draw_line({398, 253}, {418, 264}, 7, LineShape::box);
+    m.draw_line({424, 253}, {444, 264}, 7, LineShape::box);
 }
 
 // A rabbit peeking out between tall leaves, with flowers on curved stalks at both sides.
@@ -253,12 +259,12 @@ void draw_rabbit(Machine& m) {
     m.draw_ellipse(m.from_pen(38, -2), 12, {.colour = 7});
     m.draw_ellipse(m.from_pen(2, 2), 6, {.colour = 7});
     // the nose, the mouth and the two front teeth
-    m.draw_line({249, 153}, {263, 153}, 7);
-    m.draw_line({263, 153}, {256, 160}, 7);
-    m.draw_line({256, 160}, {249, 153}, 7);
+    m.draw_line({246, 151}, {266, 151}, 7);
+    m.draw_line({266, 151}, {256, 161}, 7);
+    m.draw_line({256, 161}, {246, 151}, 7);
     m.draw_ellipse({249, 163}, 7, {.colour = 7, .start = 3.14});
     m.draw_ellipse(m.from_pen(14, 0), 7, {.colour = 7, .start = 3.14});
-    m.draw_line({256, 160}, {256, 180}, 7);
+    m.draw_line({256, 161}, {256, 180}, 7);
     m.draw_line({249, 168}, {249, 180}, 7);
     m.draw_line({249, 180}, {263, 180}, 7);
     m.draw_line({263, 180}, {263, 168}, 7);
@@ -367,7 +373,7 @@ void draw_rabbit(Machine& m) {
 // jetty, a sailing boat, a tree and a log cabin. Five points in the foreground colour only place
 // the pen: the first stroke of the path after each covers it in colour 7.
 void draw_lake(Machine& m) {
-    // 13 lines, 18 circles, 13 arcs, 22 path strings, 5 points placing the pen, 6 plug points
+    // 13 lines, 16 circles, 15 arcs, 21 path strings, 5 points placing the pen, 4 plug points
     // the mountains from the left side, the sun rising behind them, its rays, and the horizon up
     // to the cabin's roof
     m.plot_point(14, 140);
@@ -390,12 +396,12 @@ void draw_lake(Machine& m) {
     m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.18, .end = 5.549, .aspect = 1});
     m.draw_ellipse({67, 132}, 185, {.colour = 7, .start = 5.605, .end = 5.98, .aspect = 1});
     m.draw_ellipse({459, 121}, 199, {.colour = 7, .start = 3.506, .end = 4.23, .aspect = 1});
-    // the jetty: its deck, two planks running on down as posts, the post at its end, and the
-    // water line from the last post back to the bank
+    // the jetty: its deck from the bank out over the river, and three posts under it standing
+    // in the water
     m.plot_point(188, 248);
-    m.draw_path("c7r74d8l74u8br24d20br24u20br26bd8d12l70");
+    m.draw_path("c7r74d10l74u10br28bd10d16r6u16br14d16r6u16br14d16r6u16");
     // a sailing boat on the river: the hull, the mast and the two sails
-    m.draw_path("c7bd10br70r64g8l48h8br32u32f32bl32bu32g32");
+    m.draw_path("c7bd20r64g8l48h8br32u32f32bl32bu32g32");
     // the tree: its trunk, its crown and three apples
     m.plot_point(66, 292);
     m.draw_path("c7u28br12d28l12");
@@ -403,40 +409,36 @@ void draw_lake(Machine& m) {
     m.draw_ellipse({50, 256}, 14, {.colour = 7, .start = 1.67, .end = 5.69});
     m.draw_ellipse({94, 256}, 14, {.colour = 7, .start = 3.74, .end = 1.47});
     m.draw_ellipse({72, 232}, 18, {.colour = 7, .start = 6.11, .end = 3.32});
-    m.draw_ellipse({60, 240}, 4, {.colour = 7});
-    m.draw_ellipse({84, 250}, 4, {.colour = 7});
-    m.draw_ellipse({75, 233}, 4, {.colour = 7});
-    // the cabin's logs, stepped under the roof, each to the right side; the lower ones break at
-    // the window and the door
-    m.draw_ellipse({490, 170}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R8BL8BD8R8");
-    m.draw_ellipse({448, 180}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R50BL50BD8R50");
-    m.draw_ellipse({440, 190}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R58BL58BD8R58");
-    m.draw_ellipse({430, 200}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R68BL68BD8R68");
-    m.draw_ellipse({420, 210}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R78BL78BD8R78");
-    m.draw_ellipse({410, 220}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R88BL88BD8R88");
-    m.draw_ellipse({398, 230}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R100BL100BD8R100");
-    m.draw_ellipse({398, 240}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R58BR28R14BL100BD8R58BR28R14");
-    m.draw_ellipse({398, 250}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
-    m.draw_ellipse({398, 260}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
-    m.draw_ellipse({398, 270}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
-    m.draw_ellipse({398, 280}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
-    m.draw_ellipse({398, 290}, 4, {.colour = 7, .aspect = 1});
-    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
-    // one point at each step of the roof, closing the strip under the step's log
-    m.plot_point(490, 175, 7);
-    m.plot_point(448, 185, 7);
+    m.draw_ellipse({60, 240}, 6, {.colour = 7});
+    m.draw_ellipse({84, 250}, 6, {.colour = 7});
+    m.draw_ellipse({74, 237}, 6, {.colour = 7});
+    // the cabin's logs, stepped under the roof, each to the right side and each sharing its
+    // edges with the logs above and below; the lower ones break at the window and the door
+    m.draw_ellipse({448, 180}, 7, {.colour = 7});
+    m.draw_path("C7BU5R50BL50BD10R50");
+    m.draw_ellipse({440, 190}, 7, {.colour = 7});
+    m.draw_path("C7BU5R58BL58BD10R58");
+    m.draw_ellipse({430, 200}, 7, {.colour = 7});
+    m.draw_path("C7BU5R68BL68BD10R68");
+    m.draw_ellipse({420, 210}, 7, {.colour = 7});
+    m.draw_path("C7BU5R78BL78BD10R78");
+    m.draw_ellipse({410, 220}, 7, {.colour = 7});
+    m.draw_path("C7BU5R88BL88BD10R88");
+    m.draw_ellipse({398, 230}, 7, {.colour = 7});
+    m.draw_path("C7BU5R100BL100BD10R100");
+    m.draw_ellipse({398, 240}, 7, {.colour = 7});
+    m.draw_path("C7BU5R58BR28R14BL100BD10R58BR28R14");
+    m.draw_ellipse({398, 250}, 7, {.colour = 7});
+    m.draw_path("C7BU5R58BR28R14BL100BD10R20BR24R14BR28R14");
+    m.draw_ellipse({398, 260}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R14BR28R14BL100BD10R20BR24R56");
+    m.draw_ellipse({398, 270}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R56BL100BD10R20BR24R56");
+    m.draw_ellipse({398, 280}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R56BL100BD10R20BR24R56");
+    m.draw_ellipse({398, 290}, 7, {.colour = 7});
+    m.draw_path("C7BU5R20BR24R56BL100BD10R100");
+    // one point at each step of the roof, where the step's log meets the one below
     m.plot_point(440, 195, 7);
     m.plot_point(430, 205, 7);
     m.plot_point(420, 215, 7);
@@ -454,8 +456,8 @@ void draw_lake(Machine& m) {
     // the cabin's window with its cross, and the door
     m.plot_point(456, 235);
     m.draw_path("c7r28d30l28u30br14d30bu15bl14r28");
-    m.plot_point(418, 297);
-    m.draw_path("c7u52r24d52");
+    m.plot_point(418, 295);
+    m.draw_path("c7u50r24d50l24");
 }
 
 // A farm: the barn with hay in its loft, the cupola and the silo, an apple tree, the smiling sun
@@ -464,8 +466,8 @@ void draw_farm(Machine& m) {
     // 62 lines, 7 circles, 17 arcs
     // the smiling sun in the corner, its rays reaching the sides
     m.draw_ellipse({58, 62}, 30, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-11, -7), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(22, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-11, -7), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(22, 0), 6, {.colour = 7});
     m.draw_ellipse({58, 60}, 16, {.colour = 7, .start = 3.7, .end = 5.72});
     m.draw_line({93, 58}, {109, 56}, 7);
     m.draw_line({84, 44}, {96, 36}, 7);
@@ -565,7 +567,7 @@ void draw_farm(Machine& m) {
 // A grinning cartoon figure standing on the floor: big oval head, tufted hair, bow tie, belt and
 // large shoes.
 void draw_grinning_figure(Machine& m) {
-    // 96 lines, 13 circles, 26 arcs, 1 plug point
+    // 88 lines, 13 circles, 23 arcs, 1 plug point
     // the floor from side to side
     m.draw_line({14, 283}, {498, 283}, 7);
     // the head and the ears
@@ -603,9 +605,9 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({331, 50}, {320, 74}, 7);
     // the eyes, the eyebrows and the nose
     m.draw_ellipse({228, 84}, 13, {.colour = 7});
-    m.draw_ellipse(m.from_pen(3, 2), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(3, 2), 6, {.colour = 7});
     m.draw_ellipse(m.from_pen(53, -2), 13, {.colour = 7});
-    m.draw_ellipse(m.from_pen(3, 2), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(3, 2), 6, {.colour = 7});
     m.draw_ellipse({228, 78}, 16, {.colour = 7, .start = 0.6, .end = 2.5});
     m.draw_ellipse(m.from_pen(56, 0), 16, {.colour = 7, .start = 0.6, .end = 2.5});
     m.draw_ellipse({256, 102}, 9, {.colour = 7});
@@ -629,31 +631,29 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({263, 153}, {288, 142}, 7);
     m.draw_ellipse({256, 155}, 8, {.colour = 7, .aspect = 1});
     // the body, behind the bow tie and the arms
-    m.draw_ellipse({256, 206}, 54, {.colour = 7, .start = 2.24, .end = 0.9, .aspect = 1.1});
-    m.draw_ellipse({256, 206}, 54, {.colour = 7, .start = 1.37, .end = 1.45, .aspect = 1.1});
-    m.draw_ellipse({256, 206}, 54, {.colour = 7, .start = 1.69, .end = 1.77, .aspect = 1.1});
+    m.draw_ellipse({256, 198}, 46, {.colour = 7, .start = 2.426, .end = 0.717, .aspect = 1.1});
     // three buttons
-    m.draw_ellipse({256, 182}, 6, {.colour = 7});
-    m.draw_ellipse({256, 198}, 6, {.colour = 7});
-    m.draw_ellipse({256, 212}, 6, {.colour = 7});
+    m.draw_ellipse({256, 176}, 6, {.colour = 7});
+    m.draw_ellipse({256, 190}, 6, {.colour = 7});
+    m.draw_ellipse({256, 204}, 6, {.colour = 7});
     // the belt and its buckle
-    m.draw_line({209, 226}, {242, 226}, 7);
-    m.draw_line({270, 226}, {303, 226}, 7);
-    m.draw_line({214, 236}, {242, 236}, 7);
-    m.draw_line({270, 236}, {298, 236}, 7);
-    m.draw_line({242, 222}, {270, 222}, 7);
-    m.draw_line({270, 222}, {270, 240}, 7);
-    m.draw_line({270, 240}, {242, 240}, 7);
-    m.draw_line({242, 240}, {242, 222}, 7);
-    m.draw_line({249, 227}, {263, 227}, 7);
-    m.draw_line({263, 227}, {263, 235}, 7);
-    m.draw_line({263, 235}, {249, 235}, 7);
-    m.draw_line({249, 235}, {249, 227}, 7);
+    m.draw_line({216, 214}, {242, 214}, 7);
+    m.draw_line({270, 214}, {296, 214}, 7);
+    m.draw_line({221, 224}, {242, 224}, 7);
+    m.draw_line({270, 224}, {291, 224}, 7);
+    m.draw_line({242, 210}, {270, 210}, 7);
+    m.draw_line({270, 210}, {270, 228}, 7);
+    m.draw_line({270, 228}, {242, 228}, 7);
+    m.draw_line({242, 228}, {242, 210}, 7);
+    m.draw_line({249, 215}, {263, 215}, 7);
+    m.draw_line({263, 215}, {263, 223}, 7);
+    m.draw_line({263, 223}, {249, 223}, 7);
+    m.draw_line({249, 223}, {249, 215}, 7);
     // the arms and the hands
-    m.draw_line({214, 180}, {145, 241}, 7);
-    m.draw_line({208, 202}, {153, 248}, 7);
-    m.draw_line({298, 180}, {367, 241}, 7);
-    m.draw_line({304, 202}, {359, 248}, 7);
+    m.draw_line({218, 178}, {145, 241}, 7);
+    m.draw_line({214, 196}, {153, 248}, 7);
+    m.draw_line({294, 178}, {367, 241}, 7);
+    m.draw_line({298, 196}, {359, 248}, 7);
     m.draw_ellipse({139, 250}, 14, {.colour = 7});
     m.draw_ellipse({373, 250}, 14, {.colour = 7});
     // fingers and thumbs
@@ -663,33 +663,25 @@ void draw_grinning_figure(Machine& m) {
     m.draw_line({369, 254}, {368, 259}, 7);
     m.draw_line({373, 254}, {373, 260}, 7);
     m.draw_line({377, 254}, {379, 259}, 7);
-    m.draw_ellipse({127, 244}, 6, {.colour = 7, .start = 0.9, .end = 4.4});
-    m.draw_ellipse({385, 244}, 6, {.colour = 7, .start = 5, .end = 2.3});
+    m.draw_ellipse({126, 243}, 8, {.colour = 7, .start = 0.35, .end = 4.65});
+    m.draw_ellipse({386, 243}, 8, {.colour = 7, .start = 4.77, .end = 2.79});
     m.plot_point(362, 256, 7);
-    // the legs and the big shoes; the inner lines run down to the shoes, so that each leg and the
-    // gap between them are regions of their own
-    m.draw_line({238, 255}, {238, 271}, 7);
-    m.draw_line({248, 258}, {248, 275}, 7);
-    m.draw_line({264, 258}, {264, 275}, 7);
-    m.draw_line({274, 255}, {274, 271}, 7);
-    m.draw_ellipse({212, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});
-    m.draw_ellipse({300, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.45});
+    // the legs from the body down into the big flat shoes; the inner lines run down to the
+    // shoes, so that each leg and the gap between them are regions of their own
+    m.draw_line({234, 236}, {234, 272}, 7);
+    m.draw_line({248, 242}, {248, 278}, 7);
+    m.draw_line({264, 242}, {264, 278}, 7);
+    m.draw_line({278, 236}, {278, 272}, 7);
+    m.draw_ellipse({212, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.35});
+    m.draw_ellipse({300, 283}, 40, {.colour = 7, .start = 6.23, .end = 3.2, .aspect = 0.35});
     // the toe caps
-    m.draw_ellipse({196, 283}, 14, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.7});
-    m.draw_ellipse({316, 283}, 14, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.7});
+    m.draw_ellipse({196, 283}, 12, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.6});
+    m.draw_ellipse({316, 283}, 12, {.colour = 7, .start = 0, .end = 3.15, .aspect = 0.6});
     // the floorboards
-    m.draw_line({34, 283}, {24, 298}, 7);
-    m.draw_line({74, 283}, {64, 298}, 7);
-    m.draw_line({114, 283}, {104, 298}, 7);
-    m.draw_line({154, 283}, {144, 298}, 7);
-    m.draw_line({194, 283}, {184, 298}, 7);
-    m.draw_line({234, 283}, {224, 298}, 7);
-    m.draw_line({274, 283}, {264, 298}, 7);
-    m.draw_line({314, 283}, {304, 298}, 7);
+    m.draw_line({94, 283}, {84, 298}, 7);
+    m.draw_line({174, 283}, {164, 298}, 7);
     m.draw_line({354, 283}, {344, 298}, 7);
-    m.draw_line({394, 283}, {384, 298}, 7);
     m.draw_line({434, 283}, {424, 298}, 7);
-    m.draw_line({474, 283}, {464, 298}, 7);
     // the window on the wall, its crossbars and its sill
     m.draw_line({40, 60}, {140, 60}, 7);
     m.draw_line({140, 60}, {140, 150}, 7);
@@ -718,9 +710,7 @@ void draw_grinning_figure(Machine& m) {
     m.draw_ellipse({90, 190}, 26, {.colour = 7, .start = 4.85, .end = 4.57, .aspect = 1.3});
     m.draw_line({87, 215}, {90, 221}, 7);
     m.draw_line({93, 215}, {90, 221}, 7);
-    m.draw_line({90, 221}, {127, 239}, 7);
-    // the mouse hole at the foot of the wall
-    m.draw_ellipse({450, 283}, 16, {.colour = 7, .start = 0, .end = 3.15});
+    m.draw_line({90, 221}, {124, 237}, 7);
 }
 
 // A beach: a child with a spade building a sandcastle, a pail, the lighthouse and a house across
@@ -742,19 +732,19 @@ void draw_beach(Machine& m) {
     m.draw_line({150, 112}, {178, 140}, 7);
     m.draw_line({14, 140}, {498, 140}, 7);
     // the lighthouse: its tower and stripes, the lamp room, the roof, the pole and the flag
-    m.draw_line({58, 112}, {64, 62}, 7);
-    m.draw_line({92, 112}, {86, 62}, 7);
-    m.draw_line({60, 96}, {89, 96}, 7);
-    m.draw_line({63, 80}, {88, 80}, 7);
-    m.draw_line({58, 62}, {92, 62}, 7);
-    m.draw_line({62, 62}, {62, 48}, 7);
-    m.draw_line({88, 48}, {88, 62}, 7);
-    m.draw_line({58, 48}, {75, 36}, 7);
-    m.draw_line({75, 36}, {92, 48}, 7);
-    m.draw_line({92, 48}, {58, 48}, 7);
-    m.draw_line({75, 36}, {75, 30}, 7);
-    m.draw_line({75, 30}, {90, 33}, 7);
-    m.draw_line({90, 33}, {75, 36}, 7);
+    m.draw_line({58, 112}, {64, 66}, 7);
+    m.draw_line({92, 112}, {86, 66}, 7);
+    m.draw_line({60, 96}, {90, 96}, 7);
+    m.draw_line({62, 81}, {88, 81}, 7);
+    m.draw_line({58, 66}, {92, 66}, 7);
+    m.draw_line({62, 66}, {62, 54}, 7);
+    m.draw_line({88, 54}, {88, 66}, 7);
+    m.draw_line({58, 54}, {75, 42}, 7);
+    m.draw_line({75, 42}, {92, 54}, 7);
+    m.draw_line({92, 54}, {58, 54}, 7);
+    m.draw_line({75, 42}, {75, 30}, 7);
+    m.draw_line({75, 30}, {92, 35}, 7);
+    m.draw_line({92, 35}, {75, 40}, 7);
     // the house: walls, roof, door and window
     m.draw_line({112, 112}, {112, 90}, 7);
     m.draw_line({148, 112}, {148, 90}, 7);
@@ -764,10 +754,10 @@ void draw_beach(Machine& m) {
     m.draw_line({124, 112}, {124, 98}, 7);
     m.draw_line({124, 98}, {134, 98}, 7);
     m.draw_line({134, 98}, {134, 112}, 7);
-    m.draw_line({137, 95}, {145, 95}, 7);
-    m.draw_line({145, 95}, {145, 103}, 7);
-    m.draw_line({145, 103}, {137, 103}, 7);
-    m.draw_line({137, 103}, {137, 95}, 7);
+    m.draw_line({136, 94}, {145, 94}, 7);
+    m.draw_line({145, 94}, {145, 103}, 7);
+    m.draw_line({145, 103}, {136, 103}, 7);
+    m.draw_line({136, 103}, {136, 94}, 7);
     // the water's edge from side to side, behind the child and the castle
     m.draw_line({14, 200}, {161, 196}, 7);
     m.draw_line({189, 200}, {267, 198}, 7);
@@ -875,11 +865,11 @@ void draw_traffic(Machine& m) {
     m.draw_line({14, 264}, {498, 264}, 7);
     // the lorry: its wheels and hubs, its load box and its cab
     m.draw_ellipse({58, 254}, 14, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
     m.draw_ellipse({90, 254}, 14, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
     m.draw_ellipse({186, 254}, 14, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
     m.draw_line({20, 246}, {51, 246}, 7);
     m.draw_line({65, 246}, {83, 246}, 7);
     m.draw_line({97, 246}, {179, 246}, 7);
@@ -900,9 +890,9 @@ void draw_traffic(Machine& m) {
     m.draw_line({206, 226}, {212, 226}, 7);
     // the van: its wheels and hubs, its body, windows and door
     m.draw_ellipse({350, 254}, 14, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
     m.draw_ellipse({444, 254}, 14, {.colour = 7});
-    m.draw_ellipse(m.from_pen(0, 0), 5, {.colour = 7});
+    m.draw_ellipse(m.from_pen(0, 0), 6, {.colour = 7});
     m.draw_line({322, 246}, {343, 246}, 7);
     m.draw_line({357, 246}, {437, 246}, 7);
     m.draw_line({451, 246}, {472, 246}, 7);
@@ -957,15 +947,15 @@ void draw_traffic(Machine& m) {
     m.draw_line({174, 66}, {174, 70}, 7);
     // the helicopter: its body and window, the tail boom, the rotor and the skids
     m.draw_ellipse({404, 100}, 28, {.colour = 7, .start = 0.5, .end = 5.51});
-    m.draw_line({424, 114}, {482, 95}, 7);
-    m.draw_line({429, 90}, {482, 103}, 7);
+    m.draw_line({424, 114}, {482, 102}, 7);
+    m.draw_line({429, 90}, {482, 98}, 7);
     m.draw_line({482, 88}, {482, 110}, 7);
     m.draw_ellipse({394, 100}, 16, {.colour = 7, .start = 1.3, .end = 4.1});
     m.draw_line({398, 88}, {385, 110}, 7);
     m.draw_line({404, 80}, {404, 70}, 7);
-    m.draw_ellipse({404, 66}, 5, {.colour = 7});
-    m.draw_line({354, 66}, {399, 66}, 7);
-    m.draw_line({409, 66}, {454, 66}, 7);
+    m.draw_ellipse({404, 66}, 6, {.colour = 7});
+    m.draw_line({354, 66}, {398, 66}, 7);
+    m.draw_line({410, 66}, {454, 66}, 7);
     m.draw_line({392, 119}, {388, 130}, 7);
     m.draw_line({416, 119}, {420, 130}, 7);
     m.draw_line({372, 126}, {376, 130}, 7);
@@ -984,7 +974,7 @@ void draw_traffic(Machine& m) {
 // One penguin facing right, from the centre of its body: a scarf round its neck, a white face
 // and belly, a flipper at its back, a tuft on its head, and the marks of the snow under its feet.
 void draw_penguin(Machine& m, Point body) {
-    // 3 lines, 1 circle, 14 arcs, 3 path strings
+    // 3 lines, 1 circle, 13 arcs, 3 path strings
     // the body in two arcs that stop on the feet, its top hidden behind the head; the head over
     // the top, then the scarf's top edge round the bottom of the head
     m.draw_ellipse(body, 50, {.colour = 7, .start = 2.042, .end = 4.22, .aspect = 1.14});
@@ -997,15 +987,15 @@ void draw_penguin(Machine& m, Point body) {
     m.draw_line(m.read_pen(), m.from_pen(16, 2), 7);
     m.draw_line(m.read_pen(), m.from_pen(4, -24), 7);
     // the white of the face, the eye and the tuft on top of the head
-    m.draw_ellipse(m.from_pen(6, -27), 16, {.colour = 7, .start = 0.966, .end = 5.124});
-    m.draw_ellipse(m.from_pen(1, -7), 4, {.colour = 7});
+    m.draw_ellipse(m.from_pen(6, -29), 17, {.colour = 7, .start = 1.18, .end = 5.27});
+    m.draw_ellipse(m.from_pen(1, -5), 5, {.colour = 7, .aspect = 1});
     m.draw_path("c7bu17bl17g3");
     // the beak: the upturn at the corner of the smile, centred where the beak meets the head,
     // places the pen for the beak's upper edge, whose end runs back into the face as the line of
     // the mouth; then its curved underside
     m.draw_ellipse(m.from_pen(31, 23), 7, {.colour = 7, .start = 2.9, .end = 3.5});
     m.draw_path("c7l7bu6br6r12");
-    m.draw_ellipse(m.from_pen(-11, 0), 11, {.colour = 7, .start = 4.712, .aspect = 0.5455});
+    m.draw_ellipse(m.from_pen(-11, 0), 11, {.colour = 7, .start = 4.58, .aspect = 0.8});
     // the white belly down to the body's foot, and the flipper at the back
     m.draw_ellipse(m.from_pen(-16, 59), 52,
                    {.colour = 7, .start = 2.545, .end = 4.221, .aspect = 1.7});
@@ -1125,9 +1115,9 @@ void draw_shapes_and_vehicles(Machine& m) {
     m.draw_line({254, 230}, {254, 212}, 7);
     // the load bed's rail and the headlight
     m.draw_line({184, 246}, {248, 246}, 7);
-    m.draw_line({336, 245}, {328, 245}, 7);
-    m.draw_line({328, 245}, {328, 253}, 7);
-    m.draw_line({328, 253}, {336, 253}, 7);
+    m.draw_line({336, 244}, {326, 244}, 7);
+    m.draw_line({326, 244}, {326, 254}, 7);
+    m.draw_line({326, 254}, {336, 254}, 7);
     // the bumpers, at the back and at the front
     m.draw_line({184, 258}, {176, 258}, 7);
     m.draw_line({176, 258}, {176, 268}, 7);
@@ -1206,11 +1196,11 @@ void draw_balloons(Machine& m) {
     m.draw_ellipse(m.from_pen(30, 0), 18, {.colour = 7, .start = 3.56, .end = 5.94});
     // the sun: its face, eyes, cheeks and smile
     m.draw_ellipse({430, 82}, 42, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-10, -8), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(20, 0), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-35, 17), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(50, 0), 5, {.colour = 7});
-    m.draw_ellipse(m.from_pen(-25, -7), 18, {.colour = 7, .start = 3.6, .end = 5.8});
+    m.draw_ellipse(m.from_pen(-10, -8), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(20, 0), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-37, 17), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(54, 0), 6, {.colour = 7});
+    m.draw_ellipse(m.from_pen(-27, -7), 18, {.colour = 7, .start = 3.6, .end = 5.8});
     // its eight pointed rays, clockwise from the upper right, each side starting inside the face
     // so that it closes on it
     m.draw_path("c7be4bu28e14d17bf6br6r20g11bd20f11l20bg6bl6d17h14bl8g14u17bh6bl6l20e11bu20h11r20be"
@@ -1220,7 +1210,7 @@ void draw_balloons(Machine& m) {
 // Four penguins in scarves standing in a row on the snow, a mountain ridge behind them and an
 // oval sun in the sky.
 void draw_penguins(Machine& m) {
-    // 18 lines, 5 circles, 58 arcs, 12 path strings
+    // 18 lines, 5 circles, 54 arcs, 12 path strings
     // the penguins, from the right
     draw_penguin(m, {416, 186});
     draw_penguin(m, {316, 186});
@@ -1248,16 +1238,16 @@ void draw_butterfly(Machine& m) {
     m.draw_path("c7bd16bl17r34bd16bl1l32bd16br3r26bd16bl3l20");
     // the head with its eyes and smile
     m.draw_ellipse({256, 88}, 26, {.colour = 7});
-    m.draw_ellipse({246, 84}, 4, {.colour = 7});
-    m.draw_ellipse({266, 84}, 4, {.colour = 7});
+    m.draw_ellipse({246, 82}, 6, {.colour = 7});
+    m.draw_ellipse({266, 82}, 6, {.colour = 7});
     m.draw_ellipse({256, 88}, 12, {.colour = 7, .start = 3.5, .end = 5.9});
     // the antennae, each bent once, with a knob at its end
     m.draw_line({248, 70}, {234, 50}, 7);
     m.draw_line({234, 50}, {214, 44}, 7);
-    m.draw_ellipse({209, 44}, 5, {.colour = 7});
+    m.draw_ellipse({208, 44}, 6, {.colour = 7});
     m.draw_line({264, 70}, {278, 50}, 7);
     m.draw_line({278, 50}, {298, 44}, 7);
-    m.draw_ellipse({303, 44}, 5, {.colour = 7});
+    m.draw_ellipse({304, 44}, 6, {.colour = 7});
     // the left wings: the upper one's edges and curved rim, the lower one's rim and edge, and
     // the inner line of each wing's border
     m.draw_line({246, 118}, {115, 44}, 7);
@@ -1361,25 +1351,25 @@ void draw_locomotive(Machine& m) {
     m.draw_line({273, 184}, {316, 184}, 7);
 }
 
-// Six hearts and six ovals, alternating along three staggered rows. Each shape overlaps the ones
-// beside, above and below it, so the background between every four shapes is a cell of its own
-// and each overlap a small lens, a lattice to colour inside the border.
+// Six hearts and six ovals, alternating along three staggered rows. Each shape touches the
+// ones beside, above and below it without crossing them, so every shape stays whole and the
+// background between every four shapes is a cell of its own, closed off from the border.
 void draw_hearts_and_ovals(Machine& m) {
     // the top row
-    draw_heart(m, {81, 86});
-    m.draw_ellipse({204, 99}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {289, 86});
-    m.draw_ellipse({412, 99}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {69, 83});
+    m.draw_ellipse({194, 94}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {281, 83});
+    m.draw_ellipse({406, 94}, 64, {.colour = 7, .aspect = 0.625});
     // the middle row
-    m.draw_ellipse({100, 163}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {185, 150});
-    m.draw_ellipse({308, 163}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {393, 150});
+    m.draw_ellipse({107, 163}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {194, 152});
+    m.draw_ellipse({319, 163}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {406, 152});
     // the bottom row
-    draw_heart(m, {81, 214});
-    m.draw_ellipse({204, 227}, 68, {.colour = 7, .aspect = 0.59});
-    draw_heart(m, {289, 214});
-    m.draw_ellipse({412, 227}, 68, {.colour = 7, .aspect = 0.59});
+    draw_heart(m, {69, 220});
+    m.draw_ellipse({194, 232}, 64, {.colour = 7, .aspect = 0.625});
+    draw_heart(m, {281, 220});
+    m.draw_ellipse({406, 232}, 64, {.colour = 7, .aspect = 0.625});
 }
 
 // Concentric arcs about the four corners: the rings of each corner end on the frame or on the

@@ -15,10 +15,10 @@ void draw_cat_thumbnail(Machine& m) {
     // the rock, open on top where the cat lies, and the ground from frame to frame
     m.draw_ellipse({81, 98}, 20, {.colour = 8, .start = 2, .end = 1, .aspect = 0.333333});
     m.draw_path("bl36bd8r69");
-    // the back, the chest, the tail raised over the back, the head
+    // the back, the chest, the tail flicked up at the rump, clear of the sun, the head
     m.draw_ellipse({82, 90}, 16, {.colour = 6, .start = 0, .end = 2.6, .aspect = 0.55});
     m.draw_ellipse({74, 80}, 10, {.colour = 6, .start = 3.3, .end = 4.5});
-    m.draw_ellipse({80, 76}, 18, {.colour = 6, .start = 5.8, .end = 0.35, .aspect = 1});
+    m.draw_ellipse({80, 76}, 23, {.colour = 6, .start = 5.62, .end = 6.1, .aspect = 1});
     m.draw_ellipse({61, 80}, 7, {.colour = 6});
     // the pointed ears on top of the head
     m.draw_line({56, 77}, {56, 69}, 6);
@@ -67,21 +67,22 @@ void draw_rabbit_thumbnail(Machine& m) {
     m.draw_line({257, 94}, {257, 98}, 9);
 }
 
-// Cell 4: brown mountains, shore and river banks, the grey sun rising, a green tree and a log
-// cabin with red, magenta and brown logs, a grey roof and a dark grey door.
+// Cell 4: brown mountains, the horizon, the lake's shore and the river's banks widening to the
+// front, the grey sun rising, a green tree and a log cabin of red, magenta and brown logs under a
+// grey roof, with a dark grey door.
 void draw_lake_thumbnail(Machine& m) {
     // the point only places the pen; the first stroke covers it
     m.plot_point(309, 85);
-    m.draw_path("c6e8f4e12f14br6e13f8e6bd16bl71r71bl36g10d17bu27br18f10d17");
+    m.draw_path("c6e8f4e12f14br6e13f8e6bd16bl71r71bl71bd8r27g4d3g4d3g4d1bu19br24r16bl16f4d3f4d3f4"
+                "d1");
     m.draw_ellipse({350, 87}, 6, {.colour = 7, .start = 0.4, .end = 2.6});
     m.plot_point(366, 115);
-    m.draw_path("c4r12u3l12u3c5r12u3c6l12c7l2e7f7c8bl9bd8u5r3d5");
+    m.draw_path("c4r12u11l12d11bu4c5r4br4r4bu4c6l12bu3c7l2e8f8l2c8bl8bd11u6r4d6");
     m.draw_ellipse({320, 102}, 6, {.colour = 2});
     m.draw_line({320, 107}, {320, 114}, 6);
 }
 
-// Cell 5: a light cyan barn, a magenta silo, a green tree on a brown trunk, the yellow sun and
-// the green ground.
+// Cell 5: a light cyan barn, a magenta silo, a green tree, the yellow sun and the green ground.
 void draw_farm_thumbnail(Machine& m) {
     // the barn: walls, roof, eaves, door and loft
     m.draw_line({418, 110}, {418, 88}, 11);
@@ -101,9 +102,9 @@ void draw_farm_thumbnail(Machine& m) {
     m.draw_line({454, 95}, {464, 95}, 5);
     m.draw_ellipse({459, 80}, 5, {.colour = 5, .start = 0, .end = 3.15});
     m.draw_ellipse({405, 62}, 4, {.colour = 14});
-    // the apple tree left of the barn
+    // the apple tree left of the barn, crown and trunk in green
     m.draw_ellipse({406, 96}, 7, {.colour = 2});
-    m.draw_line({406, 101}, {406, 110}, 6);
+    m.draw_line({406, 101}, {406, 110}, 2);
     // the ground and a furrow
     m.draw_line({400, 111}, {467, 111}, 2);
     m.draw_line({404, 115}, {462, 115}, 2);
@@ -139,7 +140,8 @@ void draw_figure_thumbnail(Machine& m) {
 }
 
 // Cell 7: the white sun over the water, a magenta lighthouse with its yellow flag, a light cyan
-// house across the water and a dark grey child beside a brown sandcastle on the beach.
+// house across the water, and on the beach a dark grey child with a spade, the brown sandcastle
+// and a pail.
 void draw_beach_thumbnail(Machine& m) {
     m.draw_ellipse({187, 143}, 8, {.colour = 15});
     // the lighthouse, its pole and its flag
@@ -160,16 +162,27 @@ void draw_beach_thumbnail(Machine& m) {
     m.draw_line({140, 173}, {160, 173}, 9);
     m.draw_line({168, 175}, {196, 175}, 9);
     m.draw_line({134, 177}, {204, 177}, 6);
-    // the child in a sun hat: head, hat, body, arms and legs
-    m.draw_ellipse({186, 183}, 4, {.colour = 8});
-    m.draw_ellipse({186, 182}, 4, {.colour = 8, .start = 0.2, .end = 2.94});
-    m.draw_line({186, 186}, {186, 190}, 8);
-    m.draw_line({181, 188}, {191, 188}, 8);
-    m.draw_line({186, 190}, {183, 194}, 8);
-    m.draw_line({186, 190}, {189, 194}, 8);
-    // the sandcastle beside the child: two towers, the keep between them and its door
-    m.plot_point(152, 195, 0);
+    // the child in a sun hat at the left: head, hat, body, arms and legs, and the grey spade in
+    // the hand
+    m.draw_ellipse({146, 183}, 4, {.colour = 8});
+    m.draw_ellipse({146, 182}, 4, {.colour = 8, .start = 0.2, .end = 2.94});
+    m.draw_line({146, 186}, {146, 190}, 8);
+    m.draw_line({141, 188}, {151, 188}, 8);
+    m.draw_line({146, 190}, {143, 194}, 8);
+    m.draw_line({146, 190}, {149, 194}, 8);
+    m.draw_line({151, 188}, {155, 193}, 7);
+    m.draw_line({153, 193}, {158, 193}, 7);
+    m.draw_line({158, 193}, {157, 196}, 7);
+    m.draw_line({157, 196}, {153, 193}, 7);
+    // the sandcastle the child builds: two towers, the keep between them and its door
+    m.plot_point(163, 195, 0);
     m.draw_path("c6u12r2d2r2u2r2u4r2d2r4u2r2d4r2d2r2u2r2d12l20br8u4r4d4");
+    // the light cyan pail beside it, and its handle
+    m.draw_line({190, 188}, {199, 188}, 11);
+    m.draw_line({190, 188}, {191, 195}, 11);
+    m.draw_line({199, 188}, {198, 195}, 11);
+    m.draw_line({191, 195}, {198, 195}, 11);
+    m.draw_ellipse({194, 188}, 4, {.colour = 11, .start = 0, .end = 3.1416});
 }
 
 // Cell 8: a cyan lorry on brown wheels, a light cyan airliner, a magenta helicopter with its grey
@@ -265,12 +278,12 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_ellipse({80, 226}, 10, {.colour = 7});
     m.draw_ellipse({93, 227}, 5, {.colour = 7, .aspect = 0.5});
     m.draw_ellipse({67, 250}, 10, {.colour = 7, .start = 4.7124, .end = 1.5708, .aspect = 1.5});
-    // the scarf round the neck and its end hanging down
-    m.draw_line({72, 233}, {87, 233}, 12);
-    m.draw_line({71, 236}, {87, 236}, 12);
-    m.draw_line({83, 236}, {84, 244}, 12);
-    m.draw_line({87, 236}, {88, 244}, 12);
-    m.draw_line({84, 244}, {88, 244}, 12);
+    // the scarf round the neck and its end hanging down, in the eye's light cyan
+    m.draw_line({72, 233}, {87, 233}, 11);
+    m.draw_line({71, 236}, {87, 236}, 11);
+    m.draw_line({83, 236}, {84, 244}, 11);
+    m.draw_line({87, 236}, {88, 244}, 11);
+    m.draw_line({84, 244}, {88, 244}, 11);
     m.draw_ellipse({84, 271}, 6, {.colour = 6, .aspect = 0.375});
     m.draw_ellipse({83, 224}, 1, {.colour = 11});
     // cell 12, a butterfly: body, head with eyes, antennae, and wings with spots
@@ -292,32 +305,35 @@ void draw_cells_9_to_15(Machine& m) {
     m.draw_ellipse({190, 234}, 6, {.colour = 13});
     m.draw_ellipse({189, 248}, 6, {.colour = 13});
     m.draw_ellipse({188, 261}, 6, {.colour = 13});
-    // cell 13, the steam locomotive: wheels, the boiler's round front, boiler and cab with its
-    // window, and the funnel
+    // cell 13, the steam locomotive and the front of its carriage: wheels, the boiler's round
+    // front, boiler and cab with its window, the funnel, then the coupling, the carriage with a
+    // window and a wheel, running on out of the cell
     m.draw_ellipse({242, 256}, 6, {.colour = 6});
     m.draw_ellipse({267, 256}, 8, {.colour = 6});
     m.draw_ellipse({232, 244}, 8, {.colour = 7, .start = 1.5708, .end = 4.7124});
-    m.draw_path("c7bu6r30u14r22d26l52bu20br34r8d8l8u8");
+    m.draw_path("c7bu6r30u14r16d26l46bu20br34r8d8l8u8");
     m.draw_line({238, 238}, {236, 226}, 7);
     m.draw_line({236, 226}, {246, 226}, 7);
     m.draw_line({246, 226}, {244, 238}, 7);
-    // cell 14, hearts and ovals overlapping in a chequer of three rows (a heart and an oval, an
-    // oval and a heart, a heart and an oval), the hearts drawn over the ovals
-    m.draw_ellipse({360, 225}, 20, {.colour = 10, .aspect = 0.59});
-    m.draw_ellipse({329, 244}, 20, {.colour = 10, .aspect = 0.59});
-    m.draw_ellipse({360, 263}, 20, {.colour = 10, .aspect = 0.59});
-    m.draw_ellipse({323, 221}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({335, 221}, 7, {.colour = 12, .end = 2.32});
-    m.draw_line({316, 221}, {329, 234}, 12);
-    m.draw_line({342, 221}, {329, 234}, 12);
-    m.draw_ellipse({354, 240}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({366, 240}, 7, {.colour = 12, .end = 2.32});
-    m.draw_line({347, 240}, {360, 253}, 12);
-    m.draw_line({373, 240}, {360, 253}, 12);
-    m.draw_ellipse({323, 259}, 7, {.colour = 12, .start = 0.82, .end = 3.1416});
-    m.draw_ellipse({335, 259}, 7, {.colour = 12, .end = 2.32});
-    m.draw_line({316, 259}, {329, 272}, 12);
-    m.draw_line({342, 259}, {329, 272}, 12);
+    m.draw_line({278, 246}, {282, 246}, 7);
+    m.draw_line({293, 227}, {282, 227}, 7);
+    m.draw_line({282, 227}, {282, 250}, 7);
+    m.draw_line({282, 250}, {293, 250}, 7);
+    m.draw_line({285, 231}, {291, 231}, 7);
+    m.draw_line({291, 231}, {291, 238}, 7);
+    m.draw_line({291, 238}, {285, 238}, 7);
+    m.draw_line({285, 238}, {285, 231}, 7);
+    m.draw_ellipse({288, 254}, 4, {.colour = 6});
+    // cell 14, a heart between four small circles: its lobes, arcs about (335, 237) and
+    // (350, 237) that stop where they meet, and its sides from the lobes' outer ends to the point
+    m.draw_ellipse({335, 237}, 11, {.colour = 12, .start = 0.82, .end = 3.1416});
+    m.draw_ellipse({350, 237}, 11, {.colour = 12, .end = 2.32});
+    m.draw_line({324, 237}, {342, 261}, 12);
+    m.draw_line({361, 237}, {342, 261}, 12);
+    m.draw_ellipse({318, 220}, 4, {.colour = 10});
+    m.draw_ellipse({318, 264}, 4, {.colour = 10});
+    m.draw_ellipse({366, 220}, 4, {.colour = 10});
+    m.draw_ellipse({366, 264}, 4, {.colour = 10});
     // cell 15, rings about four centres, the outer arc of each facing the cell's middle row and
     // stopping at the cell's sides
     m.draw_ellipse({413, 225}, 8, {.colour = 7});

@@ -1,4 +1,5 @@
 // The checks every outline picture of both chooser pages must pass, over the picture rows.
+#include "host/offscreen/outline_lint.h"
 #include "pictures/chooser_cells.h"
 #include "pictures/picture_board.h"
 #include "pictures/picture_rows.h"
@@ -82,23 +83,36 @@ TEST(EveryPicture, EachNumberOfAPageDrawsItsOwnPictureAndOthersNothing) {
 }
 
 // Leaks show as fewer regions than meant or as two shapes in one region; one-pixel pockets
-// between outlines show as more regions or as slivers.
-TEST(EveryPicture, EveryShapeIsAClosedRegionOfItsOwnAndOnlyLettersHaveSlivers) {
+// between outlines show as more regions or as regions too small to click.
+TEST(EveryPicture, EveryShapeIsAClosedRegionOfItsOwnAndOnlyMeantRegionsAreSmall) {
     for (const PictureRow& row : picture_rows()) {
         SCOPED_TRACE(picture_name(row));
+        EXPECT_GE(row.smallest, small_region_pixels);
         PictureBoard board(row.page);
         board.draw(row.number);
         const RegionMap map = find_regions(board.page(), region_area);
         if (row.regions != 0) {
             EXPECT_EQ(map.regions.size(), row.regions);
         }
+        std::vector<int> held(row.allowed_small.size(), 0);
         for (const Region& r : map.regions) {
-            bool in_letters = false;
-            for (const Rect& letters : row.lettering) {
-                in_letters = in_letters || letters.contains(r.first.x, r.first.y);
+            if (r.pixels >= row.smallest) {
+                continue;
             }
-            EXPECT_TRUE(r.pixels >= row.smallest || in_letters)
-                << r.pixels << " pixels at " << r.first.x << "," << r.first.y;
+            std::size_t box = 0;
+            while (box < row.allowed_small.size() &&
+                   !row.allowed_small[box].box.contains(r.first.x, r.first.y)) {
+                ++box;
+            }
+            if (box == row.allowed_small.size()) {
+                ADD_FAILURE() << r.pixels << " pixels at " << r.first.x << "," << r.first.y;
+            } else {
+                ++held[box];
+            }
+        }
+        for (std::size_t box = 0; box < row.allowed_small.size(); ++box) {
+            EXPECT_EQ(held[box], row.allowed_small[box].count)
+                << "small regions of " << row.allowed_small[box].why;
         }
         std::set<int> seen;
         for (const Point p : row.shapes) {

@@ -10,17 +10,25 @@
 
 namespace pip {
 
+// Regions smaller than a picture's smallest that are meant, where the picture's fixed drawing
+// makes them: the box holds the first pixel of each, count says how many there are.
+struct SmallRegions {
+    Rect box;
+    int count = 0;
+    const char* why = "";
+};
+
 struct PictureRow {
     int page; // 1 or 2
     int number;
     // How many closed regions the picture has, the background included; 0: not counted.
     std::size_t regions;
-    // The fewest pixels a region may have; 0: not checked, for small parts meant that way.
+    // The fewest pixels any other region has: at least what a child's click finds (about 8x8).
     int smallest;
     // Points in shapes a child colours one by one: each must be a closed region of its own.
     std::vector<Point> shapes;
-    // Where regions smaller than smallest are meant: the counters of letters.
-    std::vector<Rect> lettering;
+    // The regions under smallest that are meant, each box with its count and reason.
+    std::vector<SmallRegions> allowed_small;
 };
 
 // Page one's fourteen pictures, then page two's fifteen.

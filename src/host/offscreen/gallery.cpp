@@ -80,6 +80,10 @@ std::string lint_line(const OutlineLint& lint) {
     for (const Sliver& sliver : lint.slivers) {
         line += " " + point_text(sliver.first);
     }
+    line += "; small regions " + std::to_string(lint.small_regions.size()) + ":";
+    for (const Region& small : lint.small_regions) {
+        line += " " + point_text(small.first);
+    }
     return line;
 }
 
@@ -122,6 +126,12 @@ std::string report(const std::string& name, const RegionMap& map, const OutlineL
         << " pixels or nowhere 3 thick; pixels, a point inside): " << lint.slivers.size() << "\n";
     for (const Sliver& sliver : lint.slivers) {
         out << "  " << sliver.pixels << " at " << point_text(sliver.first) << "\n";
+    }
+    out << "small regions (under " << small_region_pixels
+        << " pixels, too small to click; pixels, a point inside): " << lint.small_regions.size()
+        << "\n";
+    for (const Region& small : lint.small_regions) {
+        out << "  " << small.pixels << " at " << point_text(small.first) << "\n";
     }
     out << "pixels set outside x " << picture_bounds.x1 << "-" << picture_bounds.x2 << ", y "
         << picture_bounds.y1 << "-" << picture_bounds.y2 << ": " << strays.size() << "\n";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 
 namespace pip {
 
@@ -155,6 +156,13 @@ std::vector<Sliver> find_slivers(const RegionMap& map, const Rect& area) {
     return slivers;
 }
 
+std::vector<Region> find_small_regions(const RegionMap& map) {
+    std::vector<Region> small;
+    std::copy_if(map.regions.begin(), map.regions.end(), std::back_inserter(small),
+                 [](const Region& r) { return r.pixels < small_region_pixels; });
+    return small;
+}
+
 } // namespace
 
 OutlineLint lint_outlines(const Page& page, const Rect& area, const RegionMap& map) {
@@ -175,6 +183,7 @@ OutlineLint lint_outlines(const Page& page, const Rect& area, const RegionMap& m
         }
     }
     lint.slivers = find_slivers(map, area);
+    lint.small_regions = find_small_regions(map);
     return lint;
 }
 

@@ -28,9 +28,13 @@ struct OutlineLint {
     std::vector<NearMiss> near_misses;
     std::vector<Point> loose_ends; // ends with no other outline within the gap
     std::vector<Sliver> slivers;
+    // Regions under small_region_pixels: too small for a child's click to find (about 8x8),
+    // unless they are meant, as the counters of letters are.
+    std::vector<Region> small_regions;
 };
 
 constexpr int sliver_pixels = 30;
+constexpr int small_region_pixels = 60;
 
 // Ends and regions inside area, ordered from the top left. The map must come from the same page
 // and area.

@@ -144,6 +144,7 @@ TEST(Gallery, WritesEveryPictureBothChoosersAndAnIndex) {
         EXPECT_NE(line.find(" near misses "), std::string::npos) << line;
         EXPECT_NE(line.find("; loose ends "), std::string::npos) << line;
         EXPECT_NE(line.find("; slivers "), std::string::npos) << line;
+        EXPECT_NE(line.find("; small regions "), std::string::npos) << line;
         ++lines;
     }
     EXPECT_EQ(lines, 29);

@@ -21,6 +21,20 @@ std::string text_of(const std::vector<Point>& points) {
     return text;
 }
 
+// Regions as "pixels at x,y", so that a test can spell them.
+template <typename Found> std::string text_of_regions(const std::vector<Found>& found) {
+    std::string text;
+    for (const Found& r : found) {
+        text += std::to_string(r.pixels) + " at " + text_of({r.first});
+    }
+    return text;
+}
+
+// The lint of page inside area, over the regions found there.
+OutlineLint lint_in(const Page& page, const Rect& area) {
+    return lint_outlines(page, area, find_regions(page, area));
+}
+
 // A near miss as "end gap other", so that a table can spell it.
 std::string text_of(const std::vector<NearMiss>& misses) {
     std::string text;
@@ -79,7 +93,7 @@ TEST(OutlineLint, EndsThatStopShortAndEndsThatTouchNothing) {
     for (const EndCase& c : end_cases) {
         const auto page = page_of(c.rows, 100, 100);
         const Rect area{97, 101, 115, 100 + static_cast<int>(c.rows.size()) - 2};
-        const OutlineLint lint = lint_outlines(*page, area, find_regions(*page, area));
+        const OutlineLint lint = lint_in(*page, area);
         EXPECT_EQ(text_of(lint.near_misses), c.near_misses) << c.what;
         EXPECT_EQ(text_of(lint.loose_ends), c.loose_ends) << c.what;
     }
@@ -108,7 +122,7 @@ TEST(OutlineLint, MachineStrokesThatMeetLeaveNoEnds) {
     }
     const Page& page = m.display().pages[0];
     const Rect area{100, 60, 480, 240};
-    const OutlineLint lint = lint_outlines(page, area, find_regions(page, area));
+    const OutlineLint lint = lint_in(page, area);
     EXPECT_EQ(text_of(lint.near_misses), "");
     EXPECT_EQ(text_of(lint.loose_ends), "");
 }
@@ -127,14 +141,35 @@ TEST(OutlineLint, SliversAreTinyOrNowhereThreeThick) {
             "7777777......................................",
         },
         100, 100);
-    const Rect area{99, 99, 146, 108};
-    const RegionMap map = find_regions(*page, area);
-    const OutlineLint lint = lint_outlines(*page, area, map);
-    ASSERT_EQ(lint.slivers.size(), 2u);
-    EXPECT_EQ(lint.slivers[0].first, (Point{101, 101}));
-    EXPECT_EQ(lint.slivers[0].pixels, 25);
-    EXPECT_EQ(lint.slivers[1].first, (Point{109, 101}));
-    EXPECT_EQ(lint.slivers[1].pixels, 2 * 20);
+    EXPECT_EQ(text_of_regions(lint_in(*page, {99, 99, 146, 108}).slivers),
+              "25 at 101,101 40 at 109,101 ");
+}
+
+TEST(OutlineLint, RegionsUnderSixtyPixelsAreTooSmallToClick) {
+    // Left to right: a box of 7x8 inside (56 pixels) and one of 6x10 (60), and below them a
+    // 2-pixel channel of 44, which is a sliver as well. The background runs round them all.
+    const auto page = page_of(
+        {
+            "777777777.77777777",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "7.......7.7......7",
+            "777777777.7......7",
+            "..........7......7",
+            "..........77777777",
+            "777777777777777777777777",
+            "7......................7",
+            "7......................7",
+            "777777777777777777777777",
+        },
+        100, 100);
+    EXPECT_EQ(text_of_regions(lint_in(*page, {98, 98, 130, 117}).small_regions),
+              "56 at 101,101 44 at 101,113 ");
 }
 
 } // namespace
