@@ -74,7 +74,8 @@ void Pacer::took_input() {
 }
 
 void Pacer::spend(double seconds, const Display& display) {
-    due_s_ += seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
+    const double cost_s = seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
+    due_s_ += cost_s;
     if (due_s_ < next_clock_check_s_) {
         return;
     }
@@ -85,11 +86,23 @@ void Pacer::spend(double seconds, const Display& display) {
                            : unattended(now)                ? settings_.unattended_frame_interval_s
                                              : std::min(frame_interval_s_, longest_slice_s);
     if (due_s_ - now > slice_s) {
-        wait_until(due_s_, display);
-        if (input_.arrived()) {
-            // The machine reacts now; the rest of the slice is forgiven, not owed.
+        // An operation that lasts longer than a frame on its own (the foreground wait of a tune)
+        // is the machine waiting on the clock: input arriving meanwhile is taken in, but the
+        // wait goes on to its end. Cut short, the tune's next repetition would be queued early
+        // and every click would make the tune longer.
+        const bool waits_whole = cost_s > longest_slice_s;
+        for (;;) {
+            wait_until(due_s_, display);
+            if (!input_.arrived()) {
+                break;
+            }
             input_.settle();
-            due_s_ = std::min(due_s_, surface_.elapsed_s());
+            const double woke_s = surface_.elapsed_s();
+            if (!waits_whole || woke_s >= due_s_ || surface_.ending()) {
+                // The machine reacts now; the rest of the slice is forgiven, not owed.
+                due_s_ = std::min(due_s_, woke_s);
+                break;
+            }
         }
     } else if (now - last_input_s_ > settings_.busy_input_interval_s &&
                (due_s_ <= now || !unattended(now))) {

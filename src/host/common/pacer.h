@@ -5,10 +5,11 @@
 // adds it to a debt against the real clock and, once the debt passes a slice (one display frame
 // at most), sleeps it off through the surface, which wakes as soon as a button, touch or key
 // arrives; frames are presented meanwhile. The rest of a slice cut short by input is forgiven,
-// so the machine reacts at once. After a second with nothing shown, heard or typed the machine
-// is only polling and the slices grow. A machine that falls behind catches up at full speed,
-// never by more than a tenth of a second, and still lets the surface take its input every so
-// often.
+// so the machine reacts at once; an operation that by itself lasts longer than a frame (a tune
+// playing in the foreground) is waited out whole, input or not. After a second with nothing shown,
+// heard or typed the machine is only polling and the slices grow. A machine that falls behind
+// catches up at full speed, never by more than a tenth of a second, and still lets the surface take
+// its input every so often.
 //
 // Frames: at most one a display frame, and only when a viewer would see something new (the
 // picture by content, the pointer, the message, the blink of the text screen); the presenter

@@ -86,5 +86,47 @@ TEST_F(PacerTest, WithoutTheSettingEveryDisplayFrameMayShowTheAnimation) {
     EXPECT_LT(shortest_gap(surface.frames_s, 4.0, 8.0), 0.05);
 }
 
+// Input cuts a sleep short, so that the machine answers a click at once; only a single
+// operation longer than a frame (a tune's wait) keeps its whole time.
+TEST_F(PacerTest, InputForgivesTheRestOfASliceButNotALongOperation) {
+    class ClickingSurface final : public HostSurface {
+      public:
+        explicit ClickingSurface(Pacer*& pacer) : pacer_(pacer) {}
+        double elapsed_s() override { return now_s; }
+        // A click arrives a millisecond into every sleep.
+        void sleep(double seconds) override {
+            now_s += std::min(seconds, 0.001);
+            pacer_->input().press(1, now_s);
+        }
+        void take_input() override {}
+        void show(std::span<const std::uint32_t>, std::span<const RowRun>, bool) override {}
+        bool ending() override { return false; }
+        double now_s = 0.0;
+
+      private:
+        Pacer*& pacer_;
+    };
+    struct Case {
+        double cost_s;
+        int operations;
+        bool whole;
+    };
+    for (const Case c : {Case{0.8, 1, true}, Case{1.0 / 18.0, 1, true}, Case{0.005, 100, false}}) {
+        Pacer* pacer = nullptr;
+        ClickingSurface clicking(pacer);
+        Pacer paced(clicking, PaceSettings{});
+        pacer = &paced;
+        for (int i = 0; i < c.operations; ++i) {
+            paced.spend(c.cost_s, *display);
+        }
+        const double period_s = c.cost_s * c.operations;
+        if (c.whole) {
+            EXPECT_NEAR(clicking.now_s, period_s, 0.002) << c.cost_s;
+        } else {
+            EXPECT_LT(clicking.now_s, period_s / 2) << "clicks let short operations on at once";
+        }
+    }
+}
+
 } // namespace
 } // namespace pip
