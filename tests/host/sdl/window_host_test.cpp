@@ -132,9 +132,12 @@ TEST_F(SdlWindowHost, PointerFollowsTheMouseThroughScaleLetterboxAndLimits) {
 }
 
 TEST_F(SdlWindowHost, AClickShorterThanAPassIsSeenByTheReadsOfItsFrame) {
+    host_->spend(slice_s, display_); // the first frame, which opens the sound device, goes first
     push_mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_LEFT);
     push_mouse(SDL_MOUSEBUTTONUP, 50, 50, SDL_BUTTON_LEFT);
-    host_->spend(slice_s, display_);
+    // Less than a frame, a while after the last look: the events are taken in, nothing slept.
+    SDL_Delay(5);
+    host_->spend(0.005, display_);
     EXPECT_EQ(host_->pointer().buttons, 1);
     EXPECT_EQ(host_->pointer().buttons, 1) << "a second read of the same pass";
     host_->spend(slice_s, display_); // longer than a frame, with nothing coming
