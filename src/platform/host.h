@@ -68,6 +68,11 @@ class Host {
     // Shift+Ctrl+Escape). The main loops ask on every pass; hosts without such a key say no.
     virtual bool closing_requested() { return false; }
 
+    // The user asks to take the last fill back (Ctrl+Z, an Undo button, a script's undo). The main
+    // loops ask on every pass, so a request never goes through the keyboard buffer the loops read;
+    // each request is one yes. Hosts without such a key say no.
+    virtual bool undo_requested() { return false; }
+
     // Where the pictures saved during this run went, in a few words for the closing notice (a
     // folder, the browser's downloads); empty when none were saved or the host saves nothing.
     virtual std::string saved_pictures_place() { return {}; }

@@ -1,7 +1,9 @@
 #include "host/common/desk_host.h"
 
+#include "program/fill_history.h"
 #include "shell/colouring_book.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace pip {
@@ -108,6 +110,20 @@ void DeskHost::request_end() {
 void DeskHost::request_closing() {
     closing_requested_ = true;
     note_input();
+}
+
+void DeskHost::request_undo() {
+    // A finger drumming on Undo while the machine is busy asks for no more than there can be.
+    undos_requested_ = std::min(undos_requested_ + 1, static_cast<int>(FillHistory::most_steps));
+    note_input();
+}
+
+bool DeskHost::undo_requested() {
+    if (undos_requested_ == 0) {
+        return false;
+    }
+    --undos_requested_;
+    return true;
 }
 
 bool DeskHost::wait_for_input(const Display& display, double until_s) {

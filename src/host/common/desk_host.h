@@ -38,6 +38,8 @@ class DeskHost : public Host, protected HostSurface {
     void queue_tone(double frequency_hz, double sound_s, double silence_s) final;
     bool end_requested() final { return end_ && !finishing_; }
     bool closing_requested() final { return closing_requested_; }
+    // One yes for each undo asked for since the last.
+    bool undo_requested() final;
     // After an end request the closing screen is drawn at once, unpaced and unheard.
     bool closing_screen_after_end() final;
 
@@ -56,6 +58,8 @@ class DeskHost : public Host, protected HostSurface {
     void request_end();
     // A grown-up's end of the kiosk, passed to the loops as Quit.
     void request_closing();
+    // Ctrl+Z, an Undo button: the last fill is taken back at the loops' next pass.
+    void request_undo();
     // The save gate; run() keeps it.
     void set_saving_allowed(bool allowed) { saving_allowed_ = allowed; }
 
@@ -83,6 +87,7 @@ class DeskHost : public Host, protected HostSurface {
     bool end_ = false;
     bool finishing_ = false; // drawing the closing screen after an end request
     bool closing_requested_ = false;
+    int undos_requested_ = 0;
     bool save_requested_ = false;
     bool saving_allowed_ = false;
 };

@@ -438,6 +438,10 @@ void WindowHost::handle(const SDL_Event& event) {
             }
             break;
         }
+        if (press.kind == KeyPress::Kind::undo) {
+            request_undo(); // a held Ctrl+Z takes one fill back a repeat
+            break;
+        }
         if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_F4 &&
             (event.key.keysym.mod & KMOD_ALT) != 0) {
             break; // the desktop's close key

@@ -88,6 +88,10 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user_data) {
         }
         return EM_TRUE; // not the browser's own "save page"
     }
+    if (press.kind == KeyPress::Kind::undo) {
+        host_of(user_data).request_undo();
+        return EM_TRUE; // not the page's own undo
+    }
     if (press.kind == KeyPress::Kind::stroke) {
         host_of(user_data).push_key(press.stroke);
         return EM_TRUE; // Tab, Backspace, Space and the F-keys are the program's, not the page's
@@ -97,6 +101,11 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user_data) {
 
 EM_BOOL on_save_button(int, const EmscriptenMouseEvent*, void* user_data) {
     host_of(user_data).request_save();
+    return EM_TRUE;
+}
+
+EM_BOOL on_undo_button(int, const EmscriptenMouseEvent*, void* user_data) {
+    host_of(user_data).request_undo();
     return EM_TRUE;
 }
 
@@ -132,6 +141,7 @@ WebHost::WebHost() : DeskHost(page_pace), canvas_(static_cast<std::size_t>(page_
     emscripten_set_touchcancel_callback(stage_target, self, EM_TRUE, on_touch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on_key);
     emscripten_set_click_callback("#save", self, EM_FALSE, on_save_button);
+    emscripten_set_click_callback("#undo", self, EM_FALSE, on_undo_button);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, on_resize);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_FALSE,
                                              on_fullscreen);

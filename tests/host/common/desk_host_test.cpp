@@ -2,6 +2,7 @@
 // end through the closing screen, and what its input calls hand the machine.
 #include "countdown/countdown.h"
 #include "host/common/desk_host.h"
+#include "program/fill_history.h"
 #include "program/program.h"
 
 #include <algorithm>
@@ -120,6 +121,24 @@ TEST_F(DeskHostTest, InputReachesTheMachineWithinTheLimitsAndWakesTheHost) {
     EXPECT_EQ(desk.wakes, 5) << "the drawn pointer follows at once";
     desk.queue_tone(440.0, 0.5, 0.1);
     EXPECT_EQ(desk.tones, 1);
+}
+
+TEST_F(DeskHostTest, EachUndoAskedForIsOneYesAndThereAreNoMoreThanStepsToUndo) {
+    EXPECT_FALSE(desk.undo_requested());
+    desk.request_undo();
+    desk.request_undo();
+    EXPECT_TRUE(desk.undo_requested());
+    EXPECT_TRUE(desk.undo_requested());
+    EXPECT_FALSE(desk.undo_requested());
+    EXPECT_FALSE(desk.next_key()) << "never through the keyboard buffer";
+    for (int i = 0; i < 500; ++i) {
+        desk.request_undo();
+    }
+    int yes = 0;
+    while (desk.undo_requested()) {
+        ++yes;
+    }
+    EXPECT_EQ(yes, static_cast<int>(FillHistory::most_steps));
 }
 
 // "Times Up" on a desk, clicked or not: the tune's waits are slept off whole, so the same number
