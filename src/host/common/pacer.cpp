@@ -46,9 +46,9 @@ void Pacer::show_message(std::string text, double until_s) {
 }
 
 Overlay Pacer::overlay(double now_s) const {
-    return {input_.pointer_visible(), input_.pointer(),
+    return {input_.pointer_visible() && pointer_drawn_, input_.pointer(),
             now_s < message_until_s_ ? std::string_view(message_) : std::string_view(),
-            text_blink_on(now_s)};
+            text_blink_on(now_s), keys_};
 }
 
 bool Pacer::unattended(double now_s) {

@@ -81,6 +81,12 @@ class Pacer {
     void note_activity(double now_s) { active_s_ = now_s; }
     // A message over the page until until_s.
     void show_message(std::string text, double until_s);
+    // The on-screen keys drawn over the page's bottom edge; none: no strip.
+    void show_keys(KeyStrip keys) { keys_ = keys; }
+    KeyStrip keys_shown() const { return keys_; }
+    // Whether the pointer is drawn when the machine shows it: not on a touch screen until a mouse
+    // moves.
+    void draw_pointer(bool drawn) { pointer_drawn_ = drawn; }
     // The surface lost what it showed: the next frame goes whole, as soon as it may.
     void forget_shown();
     std::uint64_t frames_presented() const { return frames_presented_; }
@@ -99,6 +105,8 @@ class Pacer {
     DeskInput input_;
     Presenter presenter_;
     std::string message_;
+    KeyStrip keys_ = KeyStrip::none;
+    bool pointer_drawn_ = true;
     double message_until_s_ = 0.0;
     bool whole_due_ = true;
 

@@ -165,5 +165,28 @@ TEST_F(DeskHostTest, ClicksDuringTheEndTuneLeaveItsLengthAlone) {
     }
 }
 
+TEST_F(DeskHostTest, TheAwaitedKeysAreOfferedOnTheScreenUntilAKeyboardIsUsed) {
+    desk.await_keys(AwaitedKeys::digits);
+    ASSERT_EQ(desk.keys_offered(), KeyStrip::digits) << "no keyboard seen yet";
+    // A click on the strip's "5" (keys 1-9 then 0) types the digit and is no click.
+    const Rect five = key_box(KeyStrip::digits, 4);
+    desk.move_pointer_to({five.x1 + 2, five.y1 + 2});
+    desk.press_buttons(1);
+    desk.release_buttons(1);
+    EXPECT_EQ(desk.pointer().buttons, 0);
+    const std::optional<KeyStroke> typed = desk.next_key();
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->character, '5');
+
+    desk.push_key({'0', 0}); // from a keyboard
+    EXPECT_EQ(desk.keys_offered(), KeyStrip::none);
+    desk.touch(1, {100, 100}, true, false);
+    EXPECT_EQ(desk.keys_offered(), KeyStrip::digits) << "a touch brings them back";
+    EXPECT_EQ(desk.pointer().buttons, 1) << "a touch off the strip is the program's";
+    desk.touch(1, {100, 100}, false, true);
+    desk.await_keys(AwaitedKeys::none);
+    EXPECT_EQ(desk.keys_offered(), KeyStrip::none) << "gone when the wait ends";
+}
+
 } // namespace
 } // namespace pip
