@@ -16,8 +16,8 @@ constexpr double quiet_after_s = 1.0;
 // Waits shorter than this are left as debt for the next sleep.
 constexpr double shortest_wait_s = 0.001;
 // Nobody is at the page once this long has passed without input since the last input or the
-// start: long enough for the title's fly-in to be seen at the display's rate.
-constexpr double unattended_after_s = 2.0;
+// start: a child watching the title's name for a while still sees it at the display's rate.
+constexpr double unattended_after_s = 30.0;
 // How far the machine may fall behind the real clock and then catch up at full speed.
 constexpr double most_lag_s = 0.1;
 // One operation's cost is taken up to this; nothing the system does costs more.
