@@ -13,7 +13,7 @@ FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = draw_path play_music script flood_fill own_picture
 MONKEY_SECONDS ?= 30000
 MONKEY_SEED ?= 1
-GATE_DEB_PACKAGES = clang xvfb xdotool imagemagick bc
+GATE_DEB_PACKAGES = clang xvfb openbox x11-utils xdotool imagemagick bc
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 

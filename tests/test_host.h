@@ -35,6 +35,7 @@ class TestHost : public Host {
     bool closes_after_end = false; // an end request goes through the closing screen
     bool finishing = false;        // drawing it, after saying so
     int programs_ended = 0;
+    std::vector<AwaitedKeys> awaited; // every await_keys, in order
 
     double clock_seconds() override { return clock; }
     void spend(double seconds, const Display&) override {
@@ -70,6 +71,7 @@ class TestHost : public Host {
         return closes_after_end;
     }
     bool closing_requested() override { return closing; }
+    void await_keys(AwaitedKeys keys) override { awaited.push_back(keys); }
     std::string saved_pictures_place() override { return saved_place; }
     void program_ended(const Display&) override { ++programs_ended; }
 

@@ -1,6 +1,7 @@
 #include "arrow_draw/arrow_draw.h"
 
 #include "platform/version.h"
+#include "program/keys_awaited.h"
 #include "program/screen_layout.h"
 
 #include <array>
@@ -94,6 +95,7 @@ void draw_until_quit(Program& program) {
     std::string toggle_prefix;
     char pen_colour = '7';
     std::string key; // the key read at the end of the previous pass
+    const KeysAwaited keys(m.host(), AwaitedKeys::arrow_drawing);
     do {
         program.report_pass(LoopPass::arrow_drawing);
         if (const auto move = step_for(key)) {

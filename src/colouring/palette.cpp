@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace pip {
 
@@ -121,7 +122,21 @@ void toggle_fill_set(Program& program) {
 
 void fill_at_pointer(Program& program, int x, int y) {
     program.input.mouse_hide();
+    program.fills.before_fill(program.machine.display().pages[0]);
     program.machine.flood_fill_tile(x, y, program.state.current_fill, outline_colour);
+    program.fills.after_fill(program.machine.display().pages[0]);
+    program.input.mouse_show();
+}
+
+void undo_fill(Program& program) {
+    const std::vector<FillHistory::Run> runs = program.fills.take_newest();
+    if (runs.empty()) {
+        return;
+    }
+    program.input.mouse_hide();
+    for (const FillHistory::Run& run : runs) {
+        program.machine.put_pixels(run.x, run.y, run.colours);
+    }
     program.input.mouse_show();
 }
 

@@ -34,7 +34,11 @@ void mark_swatch(Machine& machine, Swatch swatch);
 void select_swatch(Program& program);
 // Back to plain outlines, the other fill set loaded and painted; current_fill is kept.
 void toggle_fill_set(Program& program);
-// The current fill poured from (x, y) up to the outline colour 7.
+// The current fill poured from (x, y) up to the outline colour 7; what it changed is kept in
+// program.fills for undo.
 void fill_at_pointer(Program& program, int x, int y);
+// The newest fill of program.fills taken back: every pixel it changed gets its colour again.
+// Nothing happens when there is no fill to take back.
+void undo_fill(Program& program);
 
 } // namespace pip

@@ -1,6 +1,7 @@
 #include "colouring/palette_show.h"
 
 #include "input/numeric_value.h"
+#include "program/keys_awaited.h"
 #include "program/screen_layout.h"
 
 #include <algorithm>
@@ -119,6 +120,7 @@ void run_palette_show(Program& program) {
     int pass = 0;
     program.input.flush_keyboard(); // keys typed before the show do not end it
 
+    const KeysAwaited space(m.host(), AwaitedKeys::space);
     for (;;) {
         ++pass;
         m.reset_palette();

@@ -2,6 +2,7 @@
 
 #include "input/numeric_value.h"
 #include "platform/time_of_day.h"
+#include "program/keys_awaited.h"
 #include "program/wait_key.h"
 
 #include <algorithm>
@@ -65,9 +66,13 @@ void set_countdown(Program& program) {
     program.input.mouse_hide();
     m.print_at(box_row, entry_column, entry_colour, blank_row);
     m.print_at(box_row, entry_column, entry_colour, "Time");
-    const std::string first = wait_key(program, LoopPass::countdown_entry);
-    show_entry(m, numeric_value(first));
-    const std::string both = first + wait_key(program, LoopPass::countdown_entry);
+    std::string both;
+    {
+        const KeysAwaited digits(m.host(), AwaitedKeys::digits);
+        const std::string first = wait_key(program, LoopPass::countdown_entry);
+        show_entry(m, numeric_value(first));
+        both = first + wait_key(program, LoopPass::countdown_entry);
+    }
     s.timer_minutes = static_cast<std::int16_t>(numeric_value(both));
     show_entry(m, s.timer_minutes);
     m.print_at(box_row, entry_column, entry_colour, blank_row);

@@ -28,6 +28,11 @@ struct KeyStroke {
     std::uint8_t scan_code = 0;
 };
 
+// The keys the program is waiting for, so that a host without a keyboard can offer them on the
+// screen: the countdown entry's digits, arrow drawing's cursor keys with Space and Q, the light
+// show's Space.
+enum class AwaitedKeys { none, digits, arrow_drawing, space };
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -67,6 +72,15 @@ class Host {
     // A grown-up asks the program to end through its closing screen, as Quit would (the kiosk's
     // Shift+Ctrl+Escape). The main loops ask on every pass; hosts without such a key say no.
     virtual bool closing_requested() { return false; }
+
+    // The program waits for these keys from now on, until it says none. Hosts with a keyboard need
+    // do nothing.
+    virtual void await_keys(AwaitedKeys /*keys*/) {}
+
+    // The user asks to take the last fill back (Ctrl+Z, an Undo button, a script's undo). The main
+    // loops ask on every pass, so a request never goes through the keyboard buffer the loops read;
+    // each request is one yes. Hosts without such a key say no.
+    virtual bool undo_requested() { return false; }
 
     // Where the pictures saved during this run went, in a few words for the closing notice (a
     // folder, the browser's downloads); empty when none were saved or the host saves nothing.

@@ -93,6 +93,20 @@ void Machine::copy_page(int from, int to) {
     charge(pace::copy_page_s);
 }
 
+void Machine::put_pixels(int x, int y, std::span<const std::uint8_t> attributes) {
+    if (y >= 0 && y < page_height) {
+        for (std::size_t i = 0; i < attributes.size(); ++i) {
+            const int at = x + static_cast<int>(i);
+            if (at >= 0 && at < page_width) {
+                display_.pages[0][static_cast<std::size_t>(y * page_width + at)] =
+                    static_cast<std::uint8_t>(attributes[i] & 15);
+            }
+        }
+        ++display_.version;
+    }
+    charge(pace::state_change_s + pace::fill_pixel_s * static_cast<double>(attributes.size()));
+}
+
 void Machine::set_palette_entry(int attribute, int ega_colour) {
     display_.palette[static_cast<std::size_t>(attribute & 15)] =
         static_cast<std::uint8_t>(ega_colour & 63);

@@ -97,6 +97,10 @@ class Machine {
     bool save_rectangle(int x1, int y1, int x2, int y2, ImageBuffer& buffer);
     void restore_rectangle(int x, int y, const ImageBuffer& buffer, PutAction action);
     void copy_page(int from, int to);
+    // Pixels x to x + size - 1 of row y on page 0 set to the given attributes, unclipped but
+    // within the page: what an undo puts back. Not a service of the period machine; it costs what
+    // a fill's runs cost.
+    void put_pixels(int x, int y, std::span<const std::uint8_t> attributes);
     void set_palette_entry(int attribute, int ega_colour);
     void reset_palette();
     void set_clip_rectangle(int x1, int y1, int x2, int y2);

@@ -5,6 +5,7 @@
 
 #include "input/mouse_and_keyboard.h"
 #include "platform/machine.h"
+#include "program/fill_history.h"
 
 #include <array>
 #include <cstdint>
@@ -77,6 +78,8 @@ struct Program {
     Machine machine;
     MouseAndKeyboard input;
     SharedState state;
+    // The fills of the picture shown, for undo (an addition to the period book).
+    FillHistory fills;
     // The classroom kiosk, as the window's runner set it: Quit gives its press feedback and
     // nothing else, and only the host's closing request ends the run.
     bool kiosk = false;

@@ -10,7 +10,10 @@ namespace {
 
 void run_loops(Program& program) {
     program.input.break_hook(0); // Ctrl-Break and Ctrl-C are ignored for the whole run
-    start_up(program);
+    if (!start_up(program)) {
+        show_closing_screen(program); // a grown-up closed the kiosk at the title
+        return;
+    }
     Loop loop = Loop::chooser;
     while (loop != Loop::ended) {
         switch (loop) {

@@ -40,13 +40,16 @@ const OwnPicture* own_picture(const Program& program, int cell) {
     return own_picture_in_cell(program.own_pictures, program.state.current_page, cell);
 }
 
+// Draws picture_number afresh (a new pick or Clear), with a fresh history of fills.
 void draw_current_picture(Program& program) {
+    program.fills.clear();
     draw_any_picture(program.machine, program.state.current_page, program.state.picture_number,
                      program.own_pictures);
 }
 
 // The blank framed chooser cells and the thumbnails of current_page.
 void draw_chooser_screen(Program& program) {
+    program.fills.clear();
     clear_drawing_area(program.machine);
     draw_chooser_frames(program.machine);
     draw_any_chooser_page(program.machine, program.state.current_page, program.own_pictures);
@@ -59,6 +62,7 @@ Loop arrow_entry(Program& program) {
     blank_cells(program.machine, drawing_area_top_row, drawing_area_bottom_row - 1,
                 drawing_area_left_column, drawing_area_columns);
     program.state.arrow_mode = 1;
+    program.fills.clear();
     draw_drawing_area_frame(program.machine, single_line);
     run_arrow_drawing(program);
     program.input.mouse_show();
@@ -121,6 +125,15 @@ bool quit(Program& program) {
     return true;
 }
 
+// An undo request (Ctrl+Z, an Undo button, a script's undo) takes the last fill back; asked on
+// every main loop's pass, so that a request made on a chooser page, where there is nothing to
+// take back, is not kept for a picture.
+void answer_undo(Program& program) {
+    if (program.machine.host().undo_requested()) {
+        undo_fill(program);
+    }
+}
+
 // A grown-up's closing request (the kiosk's way out) ends the run from any main loop's pass.
 bool closed_by_a_grown_up(Program& program) {
     if (!program.machine.host().closing_requested()) {
@@ -138,6 +151,7 @@ Loop picture_passes(Program& program, PictureKind kind) {
         if (closed_by_a_grown_up(program)) {
             return Loop::ended;
         }
+        answer_undo(program);
         if (s.button_state == 1) {
             const int x = s.pointer_x;
             const int y = s.pointer_y;
@@ -197,6 +211,7 @@ Loop chooser_loop(Program& program) {
         if (closed_by_a_grown_up(program)) {
             return Loop::ended;
         }
+        answer_undo(program);
         if (s.button_state == 1) {
             const int x = s.pointer_x;
             const int y = s.pointer_y;

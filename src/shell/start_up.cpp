@@ -13,17 +13,21 @@
 
 namespace pip {
 
-void start_up(Program& program) {
+bool start_up(Program& program) {
     Machine& m = program.machine;
     m.set_screen_mode(ScreenMode::graphics);
     m.set_text_grid(80, 43);
     m.clear_screen();
     show_title_sequence(m); // leaves its loading message on row 2, under the coming top bar
+    if (m.host().closing_requested()) {
+        return false;
+    }
     program.input.mouse_reset(program.state.mouse_present);
     program.input.mouse_set_speed(10);
     program.input.mouse_limit_cells(1, 1, 41, 80); // x 0-632, y 0-320
     draw_working_screen(program);
     program.input.mouse_show();
+    return true;
 }
 
 void draw_working_screen(Program& program) {

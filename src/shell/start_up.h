@@ -5,7 +5,9 @@
 
 namespace pip {
 
-void start_up(Program& program);
+// False when a grown-up asked to close during the title (the kiosk's way out): nothing more is
+// drawn, and the run goes straight on to its closing screen.
+bool start_up(Program& program);
 
 // Start-up's drawing of the working screen on a graphics screen with the 80x43 grid: frames,
 // palette column with fill set one, push buttons, top bar, palette header, corner box,

@@ -82,6 +82,12 @@ void show_emblem(Machine& machine) {
     machine.draw_path("e3 f3 e3");
 }
 
+// A grown-up's closing request (the kiosk's way out) ends the title's waits, so that the session
+// can end before the book has started.
+bool closing_asked(Machine& machine) {
+    return machine.host().closing_requested();
+}
+
 // Whether any button of the pointer is down, at the cost of a pointer read.
 bool button_down(Machine& machine) {
     Host& host = machine.host();
@@ -192,6 +198,9 @@ void show_title_sequence(Machine& machine) {
     show_emblem(machine);
 
     cycle_maker_name(machine);
+    if (closing_asked(machine)) {
+        return; // straight on to the closing screen
+    }
 
     blank_title_rows(machine);
     machine.print_at(2, 18, 11, "PROGRAM IS BEING LOADED PLEASE WAIT", LineEnd::no);
@@ -206,7 +215,7 @@ void cycle_maker_name(Machine& machine) {
     bool held_from_before = button_down(machine);
     bool pressed_here = false;
     bool clicked = false;
-    while (key.empty() && !clicked) {
+    while (key.empty() && !clicked && !closing_asked(machine)) {
         key = machine.read_key();
         if (!button_down(machine)) {
             clicked = pressed_here;
@@ -232,7 +241,7 @@ void pause_seconds(Machine& machine, const std::int16_t& seconds) {
     int last = seconds_field(machine);
     int elapsed = 0;
     while (true) {
-        if (!machine.read_key().empty()) {
+        if (!machine.read_key().empty() || closing_asked(machine)) {
             return;
         }
         const int now = seconds_field(machine);

@@ -9,7 +9,7 @@ namespace pip {
 
 void show_title_sequence(Machine& machine);
 // The name's colours cycle until the pass in which a key is read, or in which a click or tap that
-// began during the cycling is let go.
+// began during the cycling is let go, or until a grown-up asks to close.
 void cycle_maker_name(Machine& machine);
 void pause_seconds(Machine& machine, const std::int16_t& seconds);
 

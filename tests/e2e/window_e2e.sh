@@ -3,7 +3,9 @@
 # with a key, pick a picture, choose a swatch, colour a region, and check the window through its
 # scaling against what the headless runner shows for the same input; then Quit through the
 # dialog and check the exit status and the printed notice. Then, on a 16:10 screen with no window
-# manager, the kiosk and F11: the page at 4:3 between black bars, and clicks landing.
+# manager, the kiosk and F11: the page at 4:3 between black bars, and clicks landing. Last, the
+# kiosk under openbox: Alt+Tab and another program's window leave it shown and focused, and
+# Shift+Ctrl+Escape at the title's prompt ends the session.
 #
 #     tests/e2e/window_e2e.sh [PROGRAM]        (default build/pippaloo; `make e2e`)
 set -euo pipefail
@@ -154,4 +156,43 @@ done
 [ "${WIDTH}x$HEIGHT+$X+$Y" = "$windowed" ] ||
     fail "a second F11 left the window at ${WIDTH}x$HEIGHT+$X+$Y, not $windowed as before"
 step "F11 fills the screen the same way, and a second F11 gives the window back"
+
+# ---- The kiosk under a window manager -------------------------------------------------------
+
+stop_xvfb
+start_xvfb "${screen_w}x$screen_h"
+start_window_manager
+start_program "$program" --kiosk --mute
+wait_for_colour 240 312 440 319 55FFFF "the title's prompt under openbox"
+# Whether the kiosk's window is shown (not minimised) and holds the focus.
+kiosk_holds() {
+    xprop -id "$window" WM_STATE | grep -q 'window state: Normal' &&
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
+}
+xdotool key alt+Tab
+sleep 0.5
+kiosk_holds || fail "Alt+Tab took the kiosk off the screen ($(xprop -id "$window" WM_STATE))"
+wait_for_colour 240 312 440 319 55FFFF "the title's prompt after Alt+Tab"
+# Another program's window comes up and takes the focus, as a menu's terminal would.
+xmessage -geometry 300x100+20+20 "another program" 2>/dev/null &
+other_pid=$!
+for _ in $(seq 50); do
+    xdotool search --class Xmessage >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool windowactivate "$(xdotool search --class Xmessage | head -1)" 2>/dev/null || true
+held=""
+for _ in $(seq 20); do
+    kiosk_holds && held=yes && break
+    sleep 0.1
+done
+kill "$other_pid" 2>/dev/null || true
+[ -n "$held" ] || fail "another window took the focus from the kiosk and kept it"
+step "under openbox the kiosk stays shown and takes the focus back"
+ended_at=$(now_s)
+xdotool key shift+ctrl+Escape
+wait_for_end 10
+[ "$program_status" = 0 ] || fail "Shift+Ctrl+Escape at the title gave exit status $program_status"
+grep -q "PIPPALOO COLORS" notice.txt || fail "no closing notice after Shift+Ctrl+Escape (notice.txt)"
+step "Shift+Ctrl+Escape at the title's prompt ended the session in $(seconds_since "$ended_at") s"
 echo "e2e: PASS"

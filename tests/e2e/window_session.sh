@@ -7,15 +7,17 @@
 #     click_at X Y; wait_for_colour ...     # page pixels, mapped through the window's scaling
 #
 # Files go to $work, a temporary directory, removed at the end unless a check failed (fail).
-# Needs Xvfb, xdotool and ImageMagick (`make gate-deps`).
+# Needs Xvfb, openbox, xprop and xmessage, xdotool and ImageMagick (`make gate-deps`).
 
 work=$(mktemp -d)
 xvfb_pid=""
+wm_pid=""
 program_pid=""
 session_failed=""
 
 end_session() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     if [ -z "$session_failed" ]; then rm -rf "$work"; fi
 }
@@ -28,7 +30,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool import convert compare bc; do
+for tool in Xvfb openbox xprop xmessage xdotool import convert compare bc; do
     command -v "$tool" >/dev/null || fail "$tool is missing (make gate-deps installs it)"
 done
 
@@ -49,10 +51,25 @@ start_xvfb() {
     export DISPLAY=":$(cat "$work/display.txt")"
 }
 
-# Ends the program, if it still runs, and the virtual screen, for another session to start.
+# A window manager on the virtual screen, as a desktop or a kiosk under one has: openbox, with
+# its own keys (Alt+Tab) and its desktop menu.
+start_window_manager() {
+    openbox >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start (openbox.log)"
+}
+
+# Ends the program, if it still runs, the window manager and the virtual screen, for another
+# session to start.
 stop_xvfb() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" || true
     program_pid=""
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" || true
+    wm_pid=""
     kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" || true
     xvfb_pid=""
     rm -f "$work/display.txt"

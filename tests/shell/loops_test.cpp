@@ -417,5 +417,18 @@ TEST(Kiosk, AGrownUpsClosingRequestEndsOnTheClosingScreen) {
     }
 }
 
+// The request ends the session from the title too, before any key has started the book.
+TEST(Kiosk, AGrownUpsClosingRequestAtTheTitleEndsBeforeTheBookStarts) {
+    Session s;
+    s.program.kiosk = true;
+    s.host.closing = true;
+    ASSERT_TRUE(s.run()) << "ended through the closing screen";
+    const Display& d = s.machine().display();
+    ASSERT_EQ(d.mode, ScreenMode::text);
+    EXPECT_EQ(d.text[3 * text_mode_columns + 32].code, 'P') << "the product line";
+    EXPECT_FALSE(s.host.started()) << "the working screen never came";
+    EXPECT_LT(s.host.spent, ScriptedHost::title_key_s) << "no key was needed";
+}
+
 } // namespace
 } // namespace pip

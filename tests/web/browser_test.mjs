@@ -1,7 +1,8 @@
 // The colouring book in headless Chromium, driven as a child would: the title passed with a key,
 // a picture picked, a swatch chosen by touch, a region clicked, then Quit through the dialog; then
 // on a touch-only phone: the bar and the canvas either way up, taps from the title to a fill, the
-// saved picture's download, and a start with the network cut. Every check reads the canvas
+// saved picture's download, the countdown, arrow drawing and the light show by the keys the page
+// offers, and a start with the network cut. Every check reads the canvas
 // itself, so it sees what the page shows, scaling included.
 //
 // Usage: node browser_test.mjs [BUILD_FOLDER]   (default ../../build-web)
@@ -320,7 +321,10 @@ async function layout() {
       bar_tops: shown.map((child) => Math.round(child.getBoundingClientRect().top)),
       stage: box('stage'),
       canvas: box('screen'),
-      bar_text: bar.innerText + ' ' + shown.map((child) => child.title || '').join(' '),
+      bar_text: bar.innerText + ' ' +
+                [...bar.querySelectorAll('button')].map((button) => button.title).join(' '),
+      controls_right: Math.max(...[...bar.querySelectorAll('button')].map(
+          (button) => button.getBoundingClientRect().right)),
       viewport: document.querySelector('meta[name=viewport]').content,
       touch_action: getComputedStyle(document.getElementById('stage')).touchAction,
     };
@@ -357,7 +361,7 @@ function png_size(bytes) {
   return {width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20)};
 }
 
-test('on a phone the bar is one line without the keyboard\'s keys, the page as big as fits', async () => {
+test('on a phone the page is as big as fits, the bar below it upright, nothing cut off', async () => {
   phone_context = await browser.newContext(
       {viewport: phone.portrait, hasTouch: true, isMobile: true, deviceScaleFactor: 2});
   page = await phone_context.newPage();
@@ -365,10 +369,11 @@ test('on a phone the bar is one line without the keyboard\'s keys, the page as b
   await page.goto(`http://127.0.0.1:${server.address().port}/`);
   await until('the first frame', () => page.evaluate(() => document.body.dataset.state === 'running'));
 
-  for (const [turned, size] of Object.entries(phone)) {
+  const sizes = {...phone, narrow: {width: 320, height: 568}};
+  for (const [turned, size] of Object.entries(sizes)) {
     await page.setViewportSize(size);
-    // The page fills the stage's width or its height, whichever is the narrower at 4:3, once the
-    // host has followed the turn.
+    const upright = size.height > size.width;
+    // Upright the page takes the screen's width; turned, the stage's height at 4:3.
     const fills = (look) => Math.abs(look.canvas.width / look.canvas.height - 4 / 3) < 0.01 &&
                             look.canvas.width <= look.stage.width + 1 &&
                             look.canvas.height <= look.stage.height + 1 &&
@@ -378,12 +383,18 @@ test('on a phone the bar is one line without the keyboard\'s keys, the page as b
     await until(`the ${turned} layout`, async () => fills(look = await layout()), 10000)
         .catch(() => assert.fail(`${turned}: ${JSON.stringify(look)}`));
     assert.equal(look.bar_overflows, false, `${turned}: the bar fits`);
-    assert.ok(look.bar.height < 40, `${turned}: the bar is ${look.bar.height} px high`);
-    assert.ok(Math.max(...look.bar_tops) - Math.min(...look.bar_tops) <= 4,
-              `${turned}: one line (${look.bar_tops})`);
+    assert.ok(look.controls_right <= size.width, `${turned}: no button cut off`);
     assert.doesNotMatch(look.bar_text, /F11|F2/, `${turned}: no keys offered without a keyboard`);
     assert.equal(look.stage.width, size.width, `${turned}: the stage is the screen's width`);
+    if (upright) {
+      assert.ok(Math.abs(look.canvas.width - size.width) <= 1,
+                `${turned}: the page is as wide as the screen (${look.canvas.width})`);
+      assert.ok(look.bar.top >= look.stage.top + look.stage.height - 1, `${turned}: the bar below the page`);
+    } else {
+      assert.ok(look.bar.height < 40, `${turned}: the bar is ${look.bar.height} px high`);
+    }
   }
+  await page.setViewportSize(phone.portrait);
   const look = await layout();
   assert.doesNotMatch(look.viewport, /user-scalable=no|maximum-scale/, 'pinch-zoom stays');
   assert.match(look.touch_action, /pinch-zoom/);
@@ -428,6 +439,8 @@ test('on a phone, taps pass the title, pick a picture, pick a crayon and fill', 
 test('Save picture and F2 download the screen at 4:3 as a PNG named by the date and time', async () => {
   for (const save of [() => page.tap('#save'), () => page.keyboard.press('F2')]) {
     const [download] = await Promise.all([page.waitForEvent('download'), save()]);
+    // "Saved" over the page, in its white frame near the top of the drawing area.
+    await until('the Saved sign', async () => (await read_pixels(200, 36, 312, 36)).includes(colour.white));
     assert.match(download.suggestedFilename(),
                  /^Pippaloo Colors \d{4}-\d\d-\d\d \d\d\.\d\d\.\d\d\.png$/);
     const file = join(build, 'browser_test_download.png');
@@ -447,6 +460,57 @@ test('Save picture and F2 download the screen at 4:3 as a PNG named by the date 
     }, 'browser_test_download.png');
     assert.equal(shown, colour.light_green);
   }
+});
+
+// Taps a key button the page offers, by the key value it types.
+async function tap_key(key) {
+  await page.tap(`#keys button[data-key="${key}"]:visible`);
+}
+
+async function keys_shown() {
+  return page.evaluate(() => document.body.dataset.keys);
+}
+
+test('on a phone the countdown, arrow drawing and the light show go by taps alone', async () => {
+  // Back to the chooser: New Picture, YES.
+  await touch(250, 318);
+  await until('the dialog', async () => (await pixel(182, 210)) === colour.light_green);
+  await touch(200, 200);
+  // The first cell's red frame, where the picture had none.
+  await until('the chooser', async () => (await pixel(43, 85)) === colour.red);
+  await settled(0, 0, page_width - 1, page_height - 1);
+
+  // The countdown box, then 0 and 5: the box counts 5 minutes, in light magenta at column 72.
+  await touch(580, 313);
+  await until('the digits', async () => (await keys_shown()) === 'digits');
+  const started = Date.now();
+  await tap_key('0');
+  await tap_key('5');
+  await until('the count', async () => (await read_pixels(568, 312, 575, 319)).includes(0xff55ff));
+  console.log(`countdown set by two taps on the phone: ${Date.now() - started} ms`);
+  assert.equal(await keys_shown(), 'none', 'the digits go when the entry ends');
+
+  // Arrow drawing: cell 15, a starting point, a few strokes, Q.
+  await touch(432, 244);
+  await until('the start wait', async () => (await read_pixels(40, 8, 330, 15)).includes(colour.white));
+  await touch(200, 150);
+  await until('the arrow keys', async () => (await keys_shown()) === 'arrows');
+  for (const key of ['ArrowRight', 'ArrowRight', 'ArrowDown', 'PageDown', ' ', 'ArrowLeft']) {
+    await tap_key(key);
+  }
+  await tap_key('q');
+  await until('the end of the drawing', async () => (await keys_shown()) === 'none');
+  // The corner box's S is back: the arrow picture loop runs.
+  await until('the corner box', async () => (await read_pixels(8, 8, 15, 15)).includes(0x00aaaa));
+  assert.ok((await read_pixels(195, 145, 210, 160)).includes(outline), 'the strokes are drawn');
+
+  // The light show from the S box, ended by its key.
+  await touch(10, 10);
+  await until('the light show', async () => (await keys_shown()) === 'space');
+  await tap_key(' ');
+  await until('the show ended', async () => (await keys_shown()) === 'none');
+  await until('the screen back', async () => (await read_pixels(8, 8, 15, 15)).includes(0x00aaaa));
+  assert.deepEqual(page_errors, []);
 });
 
 test('after the first visit the page starts with the network cut', async () => {

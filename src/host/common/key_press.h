@@ -1,7 +1,7 @@
 // What a key means to the machine, whichever keyboard layer it came through (a desktop's key
 // positions, a web page's key names): an entry for the type-ahead buffer, the fullscreen toggle,
-// saving the picture (F2, Ctrl+S), or nothing. The scan codes are those the PC keyboard put in the
-// buffer after a character 0.
+// saving the picture (F2, Ctrl+S), taking the last fill back (Ctrl+Z), or nothing. The scan codes
+// are those the PC keyboard put in the buffer after a character 0.
 #pragma once
 
 #include "platform/host.h"
@@ -11,7 +11,7 @@
 namespace pip {
 
 struct KeyPress {
-    enum class Kind { ignored, stroke, toggle_fullscreen, save_picture };
+    enum class Kind { ignored, stroke, toggle_fullscreen, save_picture, undo };
     Kind kind = Kind::ignored;
     KeyStroke stroke{};
     friend bool operator==(const KeyPress& a, const KeyPress& b) {

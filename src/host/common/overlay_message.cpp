@@ -3,6 +3,8 @@
 #include "platform/display.h"
 #include "platform/font.h"
 
+#include <algorithm>
+
 namespace pip {
 
 namespace {
@@ -20,8 +22,35 @@ void put(std::span<std::uint32_t> frame, int x, int y, std::uint32_t rgb) {
 
 } // namespace
 
+void draw_label_box(std::span<std::uint32_t> frame, Rect box, std::string_view text) {
+    if (frame.size() < static_cast<std::size_t>(page_pixels)) {
+        return;
+    }
+    for (int y = box.y1; y <= box.y2; ++y) {
+        for (int x = box.x1; x <= box.x2; ++x) {
+            const bool edge = x == box.x1 || y == box.y1 || x == box.x2 || y == box.y2;
+            put(frame, x, y, edge ? ink_rgb : box_rgb);
+        }
+    }
+    const int room = std::max(0, (box.x2 - box.x1 + 1 - 2) / glyph_size);
+    text = text.substr(0, static_cast<std::size_t>(room));
+    const int left = (box.x1 + box.x2 + 1 - static_cast<int>(text.size()) * glyph_size) / 2;
+    const int top = (box.y1 + box.y2 + 1 - glyph_size) / 2;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Glyph& rows = glyph(static_cast<std::uint8_t>(text[i]));
+        const int x0 = left + static_cast<int>(i) * glyph_size;
+        for (int row = 0; row < glyph_size; ++row) {
+            for (int bit = 0; bit < glyph_size; ++bit) {
+                if ((rows[static_cast<std::size_t>(row)] & (0x80 >> bit)) != 0) {
+                    put(frame, x0 + bit, top + row, ink_rgb);
+                }
+            }
+        }
+    }
+}
+
 void draw_overlay_message(std::span<std::uint32_t> frame, std::string_view text) {
-    if (frame.size() < static_cast<std::size_t>(page_pixels) || text.empty()) {
+    if (text.empty()) {
         return;
     }
     // Longer texts than fit the page are cut, so the sizes below stay small.
@@ -31,23 +60,7 @@ void draw_overlay_message(std::span<std::uint32_t> frame, std::string_view text)
     static_assert(height == overlay_message_height);
     const int left = overlay_message_centre_x - width / 2;
     const int top = overlay_message_top;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1;
-            put(frame, left + x, top + y, edge ? ink_rgb : box_rgb);
-        }
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const Glyph& rows = glyph(static_cast<std::uint8_t>(text[i]));
-        const int x0 = left + 1 + padding + static_cast<int>(i) * glyph_size;
-        for (int row = 0; row < glyph_size; ++row) {
-            for (int bit = 0; bit < glyph_size; ++bit) {
-                if ((rows[static_cast<std::size_t>(row)] & (0x80 >> bit)) != 0) {
-                    put(frame, x0 + bit, top + 1 + padding + row, ink_rgb);
-                }
-            }
-        }
-    }
+    draw_label_box(frame, {left, top, left + width - 1, top + height - 1}, text);
 }
 
 } // namespace pip

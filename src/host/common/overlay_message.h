@@ -4,6 +4,8 @@
 // of the drawing area.
 #pragma once
 
+#include "platform/machine.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -18,5 +20,9 @@ constexpr int overlay_message_height = 18; // the glyph, the padding and the fra
 // Draws text into a frame of page_width x page_height pixels, clipped at its edges. An empty
 // text draws nothing.
 void draw_overlay_message(std::span<std::uint32_t> frame, std::string_view text);
+
+// A box of the message's look (black, a white frame) over the pixels of box, both corners
+// included, with text centred in it, cut to what fits; clipped at the frame's edges.
+void draw_label_box(std::span<std::uint32_t> frame, Rect box, std::string_view text);
 
 } // namespace pip

@@ -16,8 +16,8 @@ constexpr double quiet_after_s = 1.0;
 // Waits shorter than this are left as debt for the next sleep.
 constexpr double shortest_wait_s = 0.001;
 // Nobody is at the page once this long has passed without input since the last input or the
-// start: long enough for the title's fly-in to be seen at the display's rate.
-constexpr double unattended_after_s = 2.0;
+// start: a child watching the title's name for a while still sees it at the display's rate.
+constexpr double unattended_after_s = 30.0;
 // How far the machine may fall behind the real clock and then catch up at full speed.
 constexpr double most_lag_s = 0.1;
 // One operation's cost is taken up to this; nothing the system does costs more.
@@ -46,9 +46,9 @@ void Pacer::show_message(std::string text, double until_s) {
 }
 
 Overlay Pacer::overlay(double now_s) const {
-    return {input_.pointer_visible(), input_.pointer(),
+    return {input_.pointer_visible() && pointer_drawn_, input_.pointer(),
             now_s < message_until_s_ ? std::string_view(message_) : std::string_view(),
-            text_blink_on(now_s)};
+            text_blink_on(now_s), keys_};
 }
 
 bool Pacer::unattended(double now_s) {
@@ -74,7 +74,8 @@ void Pacer::took_input() {
 }
 
 void Pacer::spend(double seconds, const Display& display) {
-    due_s_ += seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
+    const double cost_s = seconds > 0.0 ? std::min(seconds, longest_spend_s) : 0.0;
+    due_s_ += cost_s;
     if (due_s_ < next_clock_check_s_) {
         return;
     }
@@ -85,11 +86,23 @@ void Pacer::spend(double seconds, const Display& display) {
                            : unattended(now)                ? settings_.unattended_frame_interval_s
                                              : std::min(frame_interval_s_, longest_slice_s);
     if (due_s_ - now > slice_s) {
-        wait_until(due_s_, display);
-        if (input_.arrived()) {
-            // The machine reacts now; the rest of the slice is forgiven, not owed.
+        // An operation that lasts longer than a frame on its own (the foreground wait of a tune)
+        // is the machine waiting on the clock: input arriving meanwhile is taken in, but the
+        // wait goes on to its end. Cut short, the tune's next repetition would be queued early
+        // and every click would make the tune longer.
+        const bool waits_whole = cost_s > longest_slice_s;
+        for (;;) {
+            wait_until(due_s_, display);
+            if (!input_.arrived()) {
+                break;
+            }
             input_.settle();
-            due_s_ = std::min(due_s_, surface_.elapsed_s());
+            const double woke_s = surface_.elapsed_s();
+            if (!waits_whole || woke_s >= due_s_ || surface_.ending()) {
+                // The machine reacts now; the rest of the slice is forgiven, not owed.
+                due_s_ = std::min(due_s_, woke_s);
+                break;
+            }
         }
     } else if (now - last_input_s_ > settings_.busy_input_interval_s &&
                (due_s_ <= now || !unattended(now))) {

@@ -5,10 +5,11 @@
 // adds it to a debt against the real clock and, once the debt passes a slice (one display frame
 // at most), sleeps it off through the surface, which wakes as soon as a button, touch or key
 // arrives; frames are presented meanwhile. The rest of a slice cut short by input is forgiven,
-// so the machine reacts at once. After a second with nothing shown, heard or typed the machine
-// is only polling and the slices grow. A machine that falls behind catches up at full speed,
-// never by more than a tenth of a second, and still lets the surface take its input every so
-// often.
+// so the machine reacts at once; an operation that by itself lasts longer than a frame (a tune
+// playing in the foreground) is waited out whole, input or not. After a second with nothing shown,
+// heard or typed the machine is only polling and the slices grow. A machine that falls behind
+// catches up at full speed, never by more than a tenth of a second, and still lets the surface take
+// its input every so often.
 //
 // Frames: at most one a display frame, and only when a viewer would see something new (the
 // picture by content, the pointer, the message, the blink of the text screen); the presenter
@@ -80,6 +81,12 @@ class Pacer {
     void note_activity(double now_s) { active_s_ = now_s; }
     // A message over the page until until_s.
     void show_message(std::string text, double until_s);
+    // The on-screen keys drawn over the page's bottom edge; none: no strip.
+    void show_keys(KeyStrip keys) { keys_ = keys; }
+    KeyStrip keys_shown() const { return keys_; }
+    // Whether the pointer is drawn when the machine shows it: not on a touch screen until a mouse
+    // moves.
+    void draw_pointer(bool drawn) { pointer_drawn_ = drawn; }
     // The surface lost what it showed: the next frame goes whole, as soon as it may.
     void forget_shown();
     std::uint64_t frames_presented() const { return frames_presented_; }
@@ -98,6 +105,8 @@ class Pacer {
     DeskInput input_;
     Presenter presenter_;
     std::string message_;
+    KeyStrip keys_ = KeyStrip::none;
+    bool pointer_drawn_ = true;
     double message_until_s_ = 0.0;
     bool whole_due_ = true;
 

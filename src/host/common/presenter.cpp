@@ -28,7 +28,7 @@ Presenter::Presenter()
 
 bool Presenter::changed(const Display& display, const Overlay& overlay) const {
     return blank_ || !shown_.same(display) || shown_message_ != overlay.message ||
-           shown_pointer_visible_ != overlay.pointer_visible ||
+           shown_keys_ != overlay.keys || shown_pointer_visible_ != overlay.pointer_visible ||
            (overlay.pointer_visible && shown_pointer_ != overlay.pointer) ||
            (display.mode == ScreenMode::text && shown_blink_ != overlay.blink_on);
 }
@@ -97,6 +97,9 @@ std::span<const RowRun> Presenter::compose(const Display& display, const Overlay
     if (shown_message_ != overlay.message) {
         mark_rows(overlay_message_top, overlay_message_height);
     }
+    if (shown_keys_ != overlay.keys) {
+        mark_rows(key_strip_area.y1, key_strip_area.y2 - key_strip_area.y1 + 1);
+    }
 
     for (int y = 0; y < page_height;) {
         if (!dirty_[static_cast<std::size_t>(y)]) {
@@ -117,6 +120,7 @@ std::span<const RowRun> Presenter::compose(const Display& display, const Overlay
     if (!runs_.empty()) {
         // Drawn whole, as over a whole frame: outside the changed rows they draw what is there.
         draw_overlay_message(frame_, overlay.message);
+        draw_key_strip(frame_, overlay.keys);
         if (overlay.pointer_visible) {
             draw_pointer(frame_, overlay.pointer.x, overlay.pointer.y);
         }
@@ -136,6 +140,7 @@ std::span<const RowRun> Presenter::compose(const Display& display, const Overlay
     shown_pointer_visible_ = overlay.pointer_visible;
     shown_pointer_ = overlay.pointer;
     shown_message_ = overlay.message;
+    shown_keys_ = overlay.keys;
     return runs_;
 }
 

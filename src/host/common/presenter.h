@@ -5,6 +5,7 @@
 // message left and those they came to. The host then updates only those rows of its surface.
 #pragma once
 
+#include "host/common/on_screen_keys.h"
 #include "host/common/shown_picture.h"
 #include "host/common/view.h"
 #include "platform/display.h"
@@ -24,6 +25,7 @@ struct Overlay {
     PagePixel pointer{};
     std::string_view message;
     bool blink_on = true;
+    KeyStrip keys = KeyStrip::none; // the on-screen keys over the page's bottom edge
 };
 
 // Page rows first to first + count - 1; within them only columns left to right - 1 changed.
@@ -64,6 +66,7 @@ class Presenter {
     bool shown_pointer_visible_ = false;
     PagePixel shown_pointer_{};
     std::string shown_message_;
+    KeyStrip shown_keys_ = KeyStrip::none;
     std::array<bool, page_height> dirty_{};
     std::vector<RowRun> runs_;
 };

@@ -85,6 +85,9 @@ void HeadlessHost::apply(const ScriptEvent& event, const Display& display) {
     case EventKind::close:
         closed_ = true;
         break;
+    case EventKind::undo:
+        ++undos_due_;
+        break;
     }
 }
 
@@ -129,6 +132,14 @@ double HeadlessHost::sound_queued_seconds() {
 bool HeadlessHost::end_requested() {
     const bool script_done = next_event_ == script_.events.size() && elapsed_s_ >= script_.length_s;
     return closed_ || failed_ || script_done;
+}
+
+bool HeadlessHost::undo_requested() {
+    if (undos_due_ == 0) {
+        return false;
+    }
+    --undos_due_;
+    return true;
 }
 
 void HeadlessHost::program_ended(const Display& display) {

@@ -84,6 +84,8 @@ class HeadlessHost : public Host {
     double sound_queued_seconds() override;
 
     bool end_requested() override;
+    // One yes for each `undo` of the script that has come due.
+    bool undo_requested() override;
     void program_ended(const Display& display) override;
 
     bool pointer_visible() const { return pointer_visible_; }
@@ -107,6 +109,7 @@ class HeadlessHost : public Host {
     std::deque<KeyStroke> typed_;
     bool key_due_ = false;     // one typed key may go through until the next spend
     double sound_end_s_ = 0.0; // elapsed time at which the queued sound ends
+    int undos_due_ = 0;
     bool closed_ = false;
     bool failed_ = false;
     bool ended_ = false;

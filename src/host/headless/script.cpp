@@ -254,6 +254,7 @@ std::span<const ScriptBuilder::Command> ScriptBuilder::commands() {
         {"shot", "shot FILE", 1, 1, &ScriptBuilder::read_shot, "missing file name"},
         {"dump", "dump FILE [PAGE]", 1, 2, &ScriptBuilder::read_dump, "missing file name"},
         {"close", "close", 0, 0, &ScriptBuilder::read_close},
+        {"undo", "undo", 0, 0, &ScriptBuilder::read_undo},
     };
     return table;
 }
@@ -405,6 +406,11 @@ ScriptBuilder::Error ScriptBuilder::read_output(const Words& words, EventKind ki
 
 ScriptBuilder::Error ScriptBuilder::read_close(const Words&) {
     add(EventKind::close);
+    return std::nullopt;
+}
+
+ScriptBuilder::Error ScriptBuilder::read_undo(const Words&) {
+    add(EventKind::undo);
     return std::nullopt;
 }
 

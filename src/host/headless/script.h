@@ -15,7 +15,7 @@
 
 namespace pip {
 
-enum class EventKind { move, press, release, keys, shot, dump, close };
+enum class EventKind { move, press, release, keys, shot, dump, close, undo };
 
 // One thing the script does to the outside world, at a point of its time line.
 struct ScriptEvent {
@@ -96,6 +96,7 @@ class ScriptBuilder {
     Error read_shot(const Words& words);
     Error read_dump(const Words& words);
     Error read_close(const Words& words);
+    Error read_undo(const Words& words);
     Error read_output(const Words& words, EventKind kind);
 
     Script script_;

@@ -34,6 +34,7 @@ constexpr std::array<std::pair<SDL_Scancode, std::uint8_t>, 10> keypad_cursor = 
 
 KeyPress key_press(SDL_Scancode code, std::uint16_t modifiers) {
     const bool alt = (modifiers & KMOD_ALT) != 0;
+
     switch (code) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_RETURN2:
@@ -47,6 +48,12 @@ KeyPress key_press(SDL_Scancode code, std::uint16_t modifiers) {
         // Ctrl+S as everywhere else; with Alt too it may be AltGr typing a character.
         if ((modifiers & KMOD_CTRL) != 0 && !alt) {
             return {KeyPress::Kind::save_picture, {}};
+        }
+        break;
+    case SDL_SCANCODE_Z:
+        // Ctrl+Z, the undo, at the key's place as Ctrl+S is.
+        if ((modifiers & KMOD_CTRL) != 0 && !alt) {
+            return {KeyPress::Kind::undo, {}};
         }
         break;
     case SDL_SCANCODE_ESCAPE:

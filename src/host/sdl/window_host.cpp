@@ -151,6 +151,12 @@ std::unique_ptr<WindowHost> WindowHost::open(const WindowOptions& options, Messa
     SDL_SetHint(SDL_HINT_APP_NAME, window_title);
     // In the kiosk closing the window sends no quit of its own; SIGTERM still does.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, options.kiosk ? "0" : "1");
+    if (options.kiosk) {
+        // The kiosk stays on the screen: not minimised when another window takes the focus, and
+        // Alt+Tab, which the grabbed keyboard hands to SDL, does not minimise it either.
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+        SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    }
     if (no_display_named()) {
         why = Message(no_display_error);
         return nullptr;
@@ -365,6 +371,13 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             update_layout();
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            if (options_.kiosk) {
+                hold_the_screen();
+            }
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
@@ -423,6 +436,10 @@ void WindowHost::handle(const SDL_Event& event) {
             } else {
                 note_input();
             }
+            break;
+        }
+        if (press.kind == KeyPress::Kind::undo) {
+            request_undo(); // a held Ctrl+Z takes one fill back a repeat
             break;
         }
         if (options_.kiosk && event.key.keysym.scancode == SDL_SCANCODE_F4 &&
@@ -505,6 +522,19 @@ void WindowHost::enter_fullscreen() {
         SDL_SetWindowSize(window_, screen.w, screen.h);
     }
     SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowHost::hold_the_screen() {
+    // A window manager's own keys (its window switcher, a desktop menu) can take the focus or
+    // minimise the window; the kiosk takes both back at once.
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(window_);
+    }
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+    SDL_SetWindowKeyboardGrab(window_, SDL_TRUE);
+    SDL_SetWindowMouseGrab(window_, SDL_TRUE);
 }
 
 void WindowHost::redraw_all() {

@@ -16,7 +16,8 @@
 //
 // F2 or Ctrl+S saves what the screen shows (host/sdl/picture_save.h) while a main loop runs,
 // and a short message over the page says how it went. In the kiosk the window is fullscreen and
-// holds the keyboard and pointer, and the close button and the fullscreen keys do nothing.
+// holds the keyboard and pointer, and the close button and the fullscreen keys do nothing; under a
+// window manager it is not minimised, and it takes the focus back whenever it loses it.
 #pragma once
 
 #include "host/common/desk_host.h"
@@ -106,6 +107,8 @@ class WindowHost final : public DeskHost {
     void enter_fullscreen();
     // The window lost what it showed, or its layout changed.
     void redraw_all();
+    // The kiosk's window lost the focus or was minimised: it comes back in front, focused.
+    void hold_the_screen();
     void print_notice(const Display& display);
     // The sound device, opened on first use.
     SoundOutput& sound();

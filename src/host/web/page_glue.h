@@ -44,4 +44,11 @@ void pip_page_download(const std::uint32_t* rgba, int width, int height);
 
 // The program has ended: the page says so beside the canvas.
 void pip_page_ended();
+
+// Shows the page's buttons of the on-screen keys strip (KeyStrip's number; 0 and the strip of Undo,
+// which the bar always has, show none).
+void pip_page_keys(int strip);
+
+// Whether the page has a fine pointer (a mouse), so that the pointer is drawn from the start.
+int pip_page_fine_pointer();
 }

@@ -4,8 +4,9 @@
 //
 // The page tells how the run goes in document.body.dataset: state is "loading", "running" from
 // the first frame on and "ended" after the closing screen; sound is "on" once a click or key has
-// given the page sound; saved counts the pictures downloaded. The first frame also sets the
-// performance mark "pippaloo-first-frame".
+// given the page sound; saved counts the pictures downloaded; keys names the on-screen keys shown
+// (digits, arrows, space, or none). The first frame also sets the performance mark
+// "pippaloo-first-frame". The bar's note follows all of it (PipPage.say).
 
 mergeInto(LibraryManager.library, {
   $PipPage: {
@@ -24,6 +25,32 @@ mergeInto(LibraryManager.library, {
     // A moderate square wave, as loud as the window host's.
     volume: 0.12,
     soundEvents: ['pointerdown', 'keydown', 'touchend'],
+    // The on-screen key strips by KeyStrip's number; Undo has the bar's button.
+    strips: ['', 'digits', 'arrows', 'space', ''],
+    started: false,
+
+    // The bar's words for what the page is doing now.
+    say: function() {
+      var note = document.getElementById('note');
+      if (!note) return;
+      var data = document.body.dataset;
+      var coarse = matchMedia('(pointer: coarse)').matches;
+      var words = {
+        digits: 'Two digits set the countdown\'s minutes.',
+        arrows: 'The arrows draw a line, Space changes the pen, Q ends the drawing.',
+        space: 'Space ends the light show.',
+      };
+      if (data.state === 'ended') {
+        note.textContent = 'The colouring book has ended. Reload the page to start again.';
+      } else if (words[data.keys]) {
+        note.textContent = words[data.keys];
+      } else if (!PipPage.started) {
+        note.textContent = coarse ? 'Tap to start, and for sound.'
+                                  : 'Click or press a key for sound. F2: save. F11: full screen.';
+      } else {
+        note.textContent = 'Pick a picture, a crayon, then a shape to colour.';
+      }
+    },
 
     toggleFullscreen: function() {
       var d = document;
@@ -43,6 +70,10 @@ mergeInto(LibraryManager.library, {
     // Browsers start sound only inside a user's gesture, so the first click or key does it.
     startSound: function() {
       var p = PipPage;
+      if (!p.started) {
+        p.started = true;
+        p.say();
+      }
       if (!p.audio) {
         var AudioContext = window.AudioContext || window.webkitAudioContext;
         if (!AudioContext) {
@@ -106,8 +137,9 @@ mergeInto(LibraryManager.library, {
       });
     }
     // The save button is the host's (a click callback); it only gives the keys back here.
-    var save = document.getElementById('save');
-    if (save) save.addEventListener('click', function() { save.blur(); });
+    document.querySelectorAll('#bar button, #keys button').forEach(function(button) {
+      button.addEventListener('click', function() { button.blur(); });
+    });
     // The right button is the program's too (it does nothing there, as on the period machine).
     p.stage.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     p.soundEvents.forEach(function(type) {
@@ -158,6 +190,7 @@ mergeInto(LibraryManager.library, {
       p.shown = true;
       performance.mark('pippaloo-first-frame');
       document.body.dataset.state = 'running';
+      p.say();
     }
   },
 
@@ -241,9 +274,27 @@ mergeInto(LibraryManager.library, {
     }, 'image/png');
   },
 
+  pip_page_ended__deps: ['$PipPage'],
   pip_page_ended: function() {
     document.body.dataset.state = 'ended';
-    var note = document.getElementById('note');
-    if (note) note.textContent = 'The colouring book has ended. Reload the page to start again.';
+    PipPage.say();
+  },
+
+  pip_page_keys__deps: ['$PipPage'],
+  pip_page_keys: function(strip) {
+    var name = PipPage.strips[strip] || '';
+    document.body.dataset.keys = name || 'none';
+    var keys = document.getElementById('keys');
+    if (keys) {
+      keys.hidden = !name;
+      keys.querySelectorAll('[data-strip]').forEach(function(group) {
+        group.hidden = group.dataset.strip !== name;
+      });
+    }
+    PipPage.say();
+  },
+
+  pip_page_fine_pointer: function() {
+    return matchMedia('(pointer: fine)').matches ? 1 : 0;
   },
 });

@@ -48,6 +48,9 @@ KeyPress page_key(std::string_view key, PageModifiers held) {
         if (held.ctrl && !held.alt && (character == 's' || character == 'S')) {
             return {KeyPress::Kind::save_picture, {}};
         }
+        if (held.ctrl && !held.alt && (character == 'z' || character == 'Z')) {
+            return {KeyPress::Kind::undo, {}};
+        }
         // Ctrl-C and the like are ignored, as the system ignores Ctrl-C; AltGr arrives as Ctrl+Alt.
         if (character < 32 || character >= 127 || (held.ctrl && !held.alt)) {
             return {};

@@ -1,6 +1,7 @@
 #include "host/web/web_host.h"
 
 #include "host/common/frame.h"
+#include "host/common/overlay_message.h"
 #include "host/common/picture_scale.h"
 #include "host/web/page_glue.h"
 #include "host/web/page_keys.h"
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <string>
 
 namespace pip {
 
@@ -45,6 +47,7 @@ int button_bit(unsigned short button) {
 
 EM_BOOL on_mouse(int type, const EmscriptenMouseEvent* event, void* user_data) {
     WebHost& host = host_of(user_data);
+    host.mouse_seen();
     host.move_pointer_to(host.page_pixel_at(event->clientX, event->clientY));
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         host.press_buttons(button_bit(event->button));
@@ -88,6 +91,10 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user_data) {
         }
         return EM_TRUE; // not the browser's own "save page"
     }
+    if (press.kind == KeyPress::Kind::undo) {
+        host_of(user_data).request_undo();
+        return EM_TRUE; // not the page's own undo
+    }
     if (press.kind == KeyPress::Kind::stroke) {
         host_of(user_data).push_key(press.stroke);
         return EM_TRUE; // Tab, Backspace, Space and the F-keys are the program's, not the page's
@@ -97,6 +104,17 @@ EM_BOOL on_key(int, const EmscriptenKeyboardEvent* event, void* user_data) {
 
 EM_BOOL on_save_button(int, const EmscriptenMouseEvent*, void* user_data) {
     host_of(user_data).request_save();
+    return EM_TRUE;
+}
+
+EM_BOOL on_undo_button(int, const EmscriptenMouseEvent*, void* user_data) {
+    host_of(user_data).request_undo();
+    return EM_TRUE;
+}
+
+EM_BOOL on_key_button(int, const EmscriptenMouseEvent*, void* user_data) {
+    const auto* button = static_cast<const WebHost::KeyButton*>(user_data);
+    button->host->type_on_screen_key(*button->key);
     return EM_TRUE;
 }
 
@@ -132,6 +150,22 @@ WebHost::WebHost() : DeskHost(page_pace), canvas_(static_cast<std::size_t>(page_
     emscripten_set_touchcancel_callback(stage_target, self, EM_TRUE, on_touch);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_TRUE, on_key);
     emscripten_set_click_callback("#save", self, EM_FALSE, on_save_button);
+    emscripten_set_click_callback("#undo", self, EM_FALSE, on_undo_button);
+    // The page's key buttons are named by strip and place: #key-1-0 is the first digit.
+    for (const KeyStrip strip : {KeyStrip::digits, KeyStrip::arrow_drawing, KeyStrip::space}) {
+        const std::span<const OnScreenKey> keys = on_screen_keys(strip);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            key_button_ids_.push_back("#key-" + std::to_string(static_cast<int>(strip)) + "-" +
+                                      std::to_string(i));
+            key_buttons_.push_back({this, &keys[i]});
+        }
+    }
+    for (std::size_t i = 0; i < key_buttons_.size(); ++i) {
+        emscripten_set_click_callback(key_button_ids_[i].c_str(), &key_buttons_[i], EM_FALSE,
+                                      on_key_button);
+    }
+    pointer_drawn_ = pip_page_fine_pointer() != 0;
+    pacer().draw_pointer(pointer_drawn_);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, on_resize);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_FALSE,
                                              on_fullscreen);
@@ -174,6 +208,17 @@ void WebHost::take_input() {
 
 void WebHost::wake() {
     pip_page_wake();
+}
+
+void WebHost::offer_keys(KeyStrip keys) {
+    pip_page_keys(static_cast<int>(keys));
+}
+
+void WebHost::mouse_seen() {
+    if (!pointer_drawn_) {
+        pointer_drawn_ = true;
+        pacer().draw_pointer(true);
+    }
 }
 
 void WebHost::layout_changed() {
@@ -233,6 +278,8 @@ void WebHost::save_screen(const Display& display) {
     std::transform(image.pixels.begin(), image.pixels.end(), image.pixels.begin(), canvas_pixel);
     pip_page_download(image.pixels.data(), image.width, image.height);
     saved_ = true;
+    // The window's sign that it worked, over the page as the pointer is.
+    pacer().show_message("Saved", elapsed_s() + overlay_message_s);
 }
 
 std::string WebHost::saved_pictures_place() {

@@ -64,8 +64,23 @@ class WebHost final : public DeskHost {
     // The screen as the window's F2 saves it, 1280 x 960, handed to the page as a PNG download.
     void save_screen(const Display& display) override;
     void wake() override;
+    void offer_keys(KeyStrip keys) override;
 
     void update_layout();
+
+  public:
+    // A mouse moved over the page: from now on the pointer is drawn.
+    void mouse_seen();
+    // One of the page's key buttons, as its click callback knows it.
+    struct KeyButton {
+        WebHost* host;
+        const OnScreenKey* key;
+    };
+
+  private:
+    std::vector<KeyButton> key_buttons_;
+    std::vector<std::string> key_button_ids_;
+    bool pointer_drawn_ = false;
 
     // Where the page sits on the browser's page, in its CSS pixels.
     Viewport view_{};

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace pip {
 namespace {
 
-TEST(ClickLatch, APressIsSeenByTheNextReadOnlyWithinAFrame) {
+TEST(ClickLatch, APressIsSeenByEveryReadWithinAFrameAndNoLater) {
     struct Case {
         double read_after_s;
         int held;
@@ -22,8 +24,16 @@ TEST(ClickLatch, APressIsSeenByTheNextReadOnlyWithinAFrame) {
         ClickLatch latch;
         latch.press(1, 10.0);
         EXPECT_EQ(latch.read(c.held, 10.0 + c.read_after_s), c.seen) << c.read_after_s;
-        EXPECT_EQ(latch.read(0, 10.0 + c.read_after_s), 0) << "the read took the press";
+        EXPECT_EQ(latch.read(c.held, 10.0 + c.read_after_s), c.seen)
+            << "a second read at once (the palette's own) sees what the first saw";
     }
+}
+
+TEST(ClickLatch, ANewPressDoesNotBringBackAnOldOne) {
+    ClickLatch latch;
+    latch.press(2, 10.0);
+    latch.press(1, 11.0);
+    EXPECT_EQ(latch.read(0, 11.0), 1);
 }
 
 Display run(const std::string& text) {
@@ -73,6 +83,38 @@ TEST(ClickLatch, ATapShorterThanALoopPassStillFills) {
         run(picture + "click 550 75 0.15\nwait 1\nclick " + std::to_string(fill_x) + " " +
             std::to_string(fill_y) + " 0.0001\nwait 1\n");
     EXPECT_EQ(filled.pages[0][static_cast<std::size_t>(fill_y * page_width + fill_x)], 10);
+}
+
+// A tap of a tenth of a millisecond does what a click held a tenth of a second does: once, and
+// where the read that acts on it is not the loop's own (the palette reads the mouse again).
+TEST(ClickLatch, ATapActsAsAClickDoesOnce) {
+    struct Case {
+        const char* what;
+        std::string before;
+        std::vector<std::pair<int, int>> points;
+    };
+    const std::string in_picture = std::string(to_chooser) + "click 80 85 0.15\nwait 2\n";
+    const Case cases[] = {
+        {"a crayon", in_picture, {{566, 114}}},
+        {"the palette header, one toggle", in_picture, {{540, 10}}},
+        {"the page button, one switch", to_chooser, {{470, 312}}},
+        {"New Picture, then YES", in_picture, {{250, 318}, {200, 200}}},
+    };
+    for (const Case& c : cases) {
+        std::string tapped = c.before;
+        std::string clicked = c.before;
+        for (const auto& [x, y] : c.points) {
+            const std::string at = std::to_string(x) + " " + std::to_string(y);
+            // The same time line: the tap is let go at once, the click after a tenth of a second.
+            tapped += "click " + at + " 0.0001\nwait 0.0999\nwait 1\n";
+            clicked += "click " + at + "\nwait 1\n";
+        }
+        const Display by_tap = run(tapped);
+        const Display by_click = run(clicked);
+        const Display untouched = run(c.before + "wait 1\n");
+        EXPECT_TRUE(by_tap.pages[0] == by_click.pages[0]) << c.what;
+        EXPECT_FALSE(by_tap.pages[0] == untouched.pages[0]) << c.what << ": the tap did something";
+    }
 }
 
 } // namespace

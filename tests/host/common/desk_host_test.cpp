@@ -1,7 +1,11 @@
 // The desk host the window and the page are built on, over a made-up clock: the save gate, the
 // end through the closing screen, and what its input calls hand the machine.
+#include "countdown/countdown.h"
 #include "host/common/desk_host.h"
+#include "program/fill_history.h"
+#include "program/program.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -14,20 +18,35 @@ class Desk final : public DeskHost {
     Desk() : DeskHost(PaceSettings{}) {}
 
     double clock_seconds() override { return 12 * 3600.0 + now_s; }
-    double sound_queued_seconds() override { return 0.0; }
+    double sound_queued_seconds() override { return std::max(0.0, sound_end_s - now_s); }
     void program_ended(const Display&) override {}
 
     double now_s = 0.0;
     int saves = 0;
     int tones = 0;
     int wakes = 0;
+    double sound_end_s = 0.0;
+    // Clicks still to come, one 50 ms into each sleep, as a child clicks on a busy screen.
+    int clicks_to_come = 0;
 
   private:
     double elapsed_s() override { return now_s; }
-    void sleep(double seconds) override { now_s += seconds; }
+    void sleep(double seconds) override {
+        if (clicks_to_come > 0 && seconds > 0.05) {
+            --clicks_to_come;
+            now_s += 0.05;
+            press_buttons(1);
+            release_buttons(1);
+            return;
+        }
+        now_s += seconds;
+    }
     void take_input() override {}
     void show(std::span<const std::uint32_t>, std::span<const RowRun>, bool) override {}
-    void play_tone(double, double, double) override { ++tones; }
+    void play_tone(double, double sound_s, double silence_s) override {
+        ++tones;
+        sound_end_s = std::max(sound_end_s, now_s) + sound_s + silence_s;
+    }
     void save_screen(const Display&) override { ++saves; }
     void wake() override { ++wakes; }
 };
@@ -102,6 +121,71 @@ TEST_F(DeskHostTest, InputReachesTheMachineWithinTheLimitsAndWakesTheHost) {
     EXPECT_EQ(desk.wakes, 5) << "the drawn pointer follows at once";
     desk.queue_tone(440.0, 0.5, 0.1);
     EXPECT_EQ(desk.tones, 1);
+}
+
+TEST_F(DeskHostTest, EachUndoAskedForIsOneYesAndThereAreNoMoreThanStepsToUndo) {
+    EXPECT_FALSE(desk.undo_requested());
+    desk.request_undo();
+    desk.request_undo();
+    EXPECT_TRUE(desk.undo_requested());
+    EXPECT_TRUE(desk.undo_requested());
+    EXPECT_FALSE(desk.undo_requested());
+    EXPECT_FALSE(desk.next_key()) << "never through the keyboard buffer";
+    for (int i = 0; i < 500; ++i) {
+        desk.request_undo();
+    }
+    int yes = 0;
+    while (desk.undo_requested()) {
+        ++yes;
+    }
+    EXPECT_EQ(yes, static_cast<int>(FillHistory::most_steps));
+}
+
+// "Times Up" on a desk, clicked or not: the tune's waits are slept off whole, so the same number
+// of repetitions is queued and the tune ends at the same time.
+TEST_F(DeskHostTest, ClicksDuringTheEndTuneLeaveItsLengthAlone) {
+    struct Heard {
+        int tones;
+        double end_s;
+    };
+    auto times_up_clicked = [](int clicks) {
+        Desk host;
+        const auto program = std::make_unique<Program>(host);
+        host.clicks_to_come = clicks;
+        times_up(*program);
+        return Heard{host.tones, host.sound_end_s};
+    };
+    const Heard quiet = times_up_clicked(0);
+    EXPECT_EQ(quiet.tones, 10) << "five repetitions of the two notes";
+    EXPECT_NEAR(quiet.end_s, 4.0, 0.1);
+    for (const int clicks : {2, 4, 20}) {
+        const Heard clicked = times_up_clicked(clicks);
+        EXPECT_EQ(clicked.tones, quiet.tones) << clicks << " clicks";
+        EXPECT_NEAR(clicked.end_s, quiet.end_s, 0.02) << clicks << " clicks";
+    }
+}
+
+TEST_F(DeskHostTest, TheAwaitedKeysAreOfferedOnTheScreenUntilAKeyboardIsUsed) {
+    desk.await_keys(AwaitedKeys::digits);
+    ASSERT_EQ(desk.keys_offered(), KeyStrip::digits) << "no keyboard seen yet";
+    // A click on the strip's "5" (keys 1-9 then 0) types the digit and is no click.
+    const Rect five = key_box(KeyStrip::digits, 4);
+    desk.move_pointer_to({five.x1 + 2, five.y1 + 2});
+    desk.press_buttons(1);
+    desk.release_buttons(1);
+    EXPECT_EQ(desk.pointer().buttons, 0);
+    const std::optional<KeyStroke> typed = desk.next_key();
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->character, '5');
+
+    desk.push_key({'0', 0}); // from a keyboard
+    EXPECT_EQ(desk.keys_offered(), KeyStrip::none);
+    desk.touch(1, {100, 100}, true, false);
+    EXPECT_EQ(desk.keys_offered(), KeyStrip::digits) << "a touch brings them back";
+    EXPECT_EQ(desk.pointer().buttons, 1) << "a touch off the strip is the program's";
+    desk.touch(1, {100, 100}, false, true);
+    desk.await_keys(AwaitedKeys::none);
+    EXPECT_EQ(desk.keys_offered(), KeyStrip::none) << "gone when the wait ends";
 }
 
 } // namespace

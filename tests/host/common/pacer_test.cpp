@@ -54,15 +54,16 @@ TEST_F(PacerTest, AnUnattendedAnimationIsShownAFewTimesASecondUntilInputComes) {
     PaceSettings settings;
     settings.unattended_frame_interval_s = 0.1;
     Pacer pacer(surface, settings);
-    animate_until(pacer, 2.5);
-    EXPECT_LT(shortest_gap(surface.frames_s, 0.5, 1.9), 0.05) << "the start runs at full rate";
-    animate_until(pacer, 8.0);
-    EXPECT_GE(shortest_gap(surface.frames_s, 4.0, 8.0), 0.1 - 1e-9) << "nobody is at the page";
+    animate_until(pacer, 29.5);
+    EXPECT_LT(shortest_gap(surface.frames_s, 10.0, 29.0), 0.05)
+        << "the first half minute runs at full rate";
+    animate_until(pacer, 38.0);
+    EXPECT_GE(shortest_gap(surface.frames_s, 32.0, 38.0), 0.1 - 1e-9) << "nobody is at the page";
     const std::size_t before = surface.frames_s.size();
     EXPECT_GE(before, 50u) << "frames still come while nobody watches";
     pacer.input().press(1, surface.now_s);
-    animate_until(pacer, 9.0);
-    EXPECT_LT(shortest_gap(surface.frames_s, 8.0, 9.0), 0.05) << "input brings the rate back";
+    animate_until(pacer, 39.0);
+    EXPECT_LT(shortest_gap(surface.frames_s, 38.0, 39.0), 0.05) << "input brings the rate back";
 }
 
 TEST_F(PacerTest, AMovingPointerIsShownAtTheDisplaysRateEvenUnattended) {
@@ -70,13 +71,13 @@ TEST_F(PacerTest, AMovingPointerIsShownAtTheDisplaysRateEvenUnattended) {
     settings.unattended_frame_interval_s = 0.1;
     Pacer pacer(surface, settings);
     pacer.input().set_pointer_visible(true);
-    animate_until(pacer, 5.0);
+    animate_until(pacer, 35.0);
     const std::size_t before = surface.frames_s.size();
     for (int step = 0; step < 30; ++step) {
         pacer.input().move_to({100 + step, 100});
         pacer.spend(1.0 / 50.0, *display);
     }
-    EXPECT_LT(shortest_gap(surface.frames_s, 5.0, surface.now_s), 0.05);
+    EXPECT_LT(shortest_gap(surface.frames_s, 35.0, surface.now_s), 0.05);
     EXPECT_GT(surface.frames_s.size() - before, 20u);
 }
 
@@ -84,6 +85,48 @@ TEST_F(PacerTest, WithoutTheSettingEveryDisplayFrameMayShowTheAnimation) {
     Pacer pacer(surface, PaceSettings{});
     animate_until(pacer, 8.0);
     EXPECT_LT(shortest_gap(surface.frames_s, 4.0, 8.0), 0.05);
+}
+
+// Input cuts a sleep short, so that the machine answers a click at once; only a single
+// operation longer than a frame (a tune's wait) keeps its whole time.
+TEST_F(PacerTest, InputForgivesTheRestOfASliceButNotALongOperation) {
+    class ClickingSurface final : public HostSurface {
+      public:
+        explicit ClickingSurface(Pacer*& pacer) : pacer_(pacer) {}
+        double elapsed_s() override { return now_s; }
+        // A click arrives a millisecond into every sleep.
+        void sleep(double seconds) override {
+            now_s += std::min(seconds, 0.001);
+            pacer_->input().press(1, now_s);
+        }
+        void take_input() override {}
+        void show(std::span<const std::uint32_t>, std::span<const RowRun>, bool) override {}
+        bool ending() override { return false; }
+        double now_s = 0.0;
+
+      private:
+        Pacer*& pacer_;
+    };
+    struct Case {
+        double cost_s;
+        int operations;
+        bool whole;
+    };
+    for (const Case c : {Case{0.8, 1, true}, Case{1.0 / 18.0, 1, true}, Case{0.005, 100, false}}) {
+        Pacer* pacer = nullptr;
+        ClickingSurface clicking(pacer);
+        Pacer paced(clicking, PaceSettings{});
+        pacer = &paced;
+        for (int i = 0; i < c.operations; ++i) {
+            paced.spend(c.cost_s, *display);
+        }
+        const double period_s = c.cost_s * c.operations;
+        if (c.whole) {
+            EXPECT_NEAR(clicking.now_s, period_s, 0.002) << c.cost_s;
+        } else {
+            EXPECT_LT(clicking.now_s, period_s / 2) << "clicks let short operations on at once";
+        }
+    }
 }
 
 } // namespace

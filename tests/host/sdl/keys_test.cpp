@@ -48,6 +48,9 @@ TEST(SdlKeys, KeyPositionsGiveControlCharactersOrScanCodes) {
         {SDL_SCANCODE_A, KMOD_NONE, ignored},
         {SDL_SCANCODE_SPACE, KMOD_NONE, ignored},
         {SDL_SCANCODE_C, KMOD_LCTRL, ignored},
+        // Ctrl+Z takes the last fill back; Z alone is text.
+        {SDL_SCANCODE_Z, KMOD_LCTRL, KeyPress{KeyPress::Kind::undo, {}}},
+        {SDL_SCANCODE_Z, KMOD_NONE, ignored},
         {SDL_SCANCODE_PAUSE, KMOD_LCTRL, ignored},
         {SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, ignored},
     };

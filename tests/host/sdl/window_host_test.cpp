@@ -131,17 +131,23 @@ TEST_F(SdlWindowHost, PointerFollowsTheMouseThroughScaleLetterboxAndLimits) {
     EXPECT_EQ((PagePixel{state.x, state.y}), (PagePixel{100, 50}));
 }
 
-TEST_F(SdlWindowHost, AClickShorterThanAPassIsSeenByOneRead) {
+TEST_F(SdlWindowHost, AClickShorterThanAPassIsSeenByTheReadsOfItsFrame) {
+    host_->spend(slice_s, display_); // the first frame, which opens the sound device, goes first
     push_mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_LEFT);
     push_mouse(SDL_MOUSEBUTTONUP, 50, 50, SDL_BUTTON_LEFT);
-    host_->spend(slice_s, display_);
+    // Less than a frame, a while after the last look: the events are taken in, nothing slept.
+    SDL_Delay(5);
+    host_->spend(0.005, display_);
     EXPECT_EQ(host_->pointer().buttons, 1);
+    EXPECT_EQ(host_->pointer().buttons, 1) << "a second read of the same pass";
+    host_->spend(slice_s, display_); // longer than a frame, with nothing coming
     EXPECT_EQ(host_->pointer().buttons, 0);
 
     push_mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_RIGHT);
     push_mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_MIDDLE);
     host_->spend(slice_s, display_);
     EXPECT_EQ(host_->pointer().buttons, 6);
+    host_->spend(slice_s, display_);
     EXPECT_EQ(host_->pointer().buttons, 6) << "held buttons stay down";
     push_mouse(SDL_MOUSEBUTTONUP, 50, 50, SDL_BUTTON_RIGHT);
     push_mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_BUTTON_X1); // not a button of the driver
@@ -168,6 +174,7 @@ TEST_F(SdlWindowHost, TouchIsTheLeftButtonAtTheTouchPoint) {
     touch.tfinger.x = 0.5f;
     push(touch);
     host_->spend(slice_s, display_);
+    host_->spend(slice_s, display_); // past the frame the touch is kept for
     state = host_->pointer();
     EXPECT_EQ((PagePixel{state.x, state.y}), (PagePixel{320, 175}));
     EXPECT_EQ(state.buttons, 0);

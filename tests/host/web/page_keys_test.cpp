@@ -58,6 +58,9 @@ TEST(WebKeys, KeyNamesGiveTheWindowHostsCodes) {
         {"S", ctrl, save},
         {"s", altgr, stroke('s', 0)},
         {"s", meta, ignored},
+        // Ctrl+Z takes the last fill back; z alone is typed.
+        {"z", ctrl, KeyPress{KeyPress::Kind::undo, {}}},
+        {"z", none, stroke('z', 0)},
         // Keys that type nothing, and keys the page has no use for.
         {"Shift", none, ignored},
         {"Control", ctrl, ignored},
