@@ -373,7 +373,7 @@ void draw_rabbit(Machine& m) {
 // jetty, a sailing boat, a tree and a log cabin. Five points in the foreground colour only place
 // the pen: the first stroke of the path after each covers it in colour 7.
 void draw_lake(Machine& m) {
-    // 13 lines, 16 circles, 15 arcs, 21 path strings, 5 points placing the pen, 4 plug points
+    // 13 lines, 17 circles, 15 arcs, 35 path strings, 5 points placing the pen, 4 plug points
     // the mountains from the left side, the sun rising behind them, its rays, and the horizon up
     // to the cabin's roof
     m.plot_point(14, 140);
@@ -412,33 +412,51 @@ void draw_lake(Machine& m) {
     m.draw_ellipse({60, 240}, 6, {.colour = 7});
     m.draw_ellipse({84, 250}, 6, {.colour = 7});
     m.draw_ellipse({74, 237}, 6, {.colour = 7});
-    // the cabin's logs, stepped under the roof, each to the right side and each sharing its
-    // edges with the logs above and below; the lower ones break at the window and the door
-    m.draw_ellipse({448, 180}, 7, {.colour = 7});
-    m.draw_path("C7BU5R50BL50BD10R50");
-    m.draw_ellipse({440, 190}, 7, {.colour = 7});
-    m.draw_path("C7BU5R58BL58BD10R58");
-    m.draw_ellipse({430, 200}, 7, {.colour = 7});
-    m.draw_path("C7BU5R68BL68BD10R68");
-    m.draw_ellipse({420, 210}, 7, {.colour = 7});
-    m.draw_path("C7BU5R78BL78BD10R78");
-    m.draw_ellipse({410, 220}, 7, {.colour = 7});
-    m.draw_path("C7BU5R88BL88BD10R88");
-    m.draw_ellipse({398, 230}, 7, {.colour = 7});
-    m.draw_path("C7BU5R100BL100BD10R100");
-    m.draw_ellipse({398, 240}, 7, {.colour = 7});
-    m.draw_path("C7BU5R58BR28R14BL100BD10R58BR28R14");
-    m.draw_ellipse({398, 250}, 7, {.colour = 7});
-    m.draw_path("C7BU5R58BR28R14BL100BD10R20BR24R14BR28R14");
-    m.draw_ellipse({398, 260}, 7, {.colour = 7});
-    m.draw_path("C7BU5R20BR24R14BR28R14BL100BD10R20BR24R56");
-    m.draw_ellipse({398, 270}, 7, {.colour = 7});
-    m.draw_path("C7BU5R20BR24R56BL100BD10R20BR24R56");
-    m.draw_ellipse({398, 280}, 7, {.colour = 7});
-    m.draw_path("C7BU5R20BR24R56BL100BD10R20BR24R56");
-    m.draw_ellipse({398, 290}, 7, {.colour = 7});
-    m.draw_path("C7BU5R20BR24R56BL100BD10R100");
-    // one point at each step of the roof, where the step's log meets the one below
+    // the cabin's logs, stepped under the roof, each to the right side; the lower ones break at
+    // the window and the door. After each log but the lowest, the one-pixel strip between it and
+    // the log below is drawn over as outline, back along the log's bottom edge with the same
+    // breaks; at the four steps with a plug point the strip ends beside it. The log of 8 leaves
+    // a pocket four pixels wide between its end and the frame, drawn over as well.
+    m.draw_ellipse({490, 170}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R8BL8BD8R8");
+    m.draw_path("C7BD1L8");
+    m.draw_path("C7BU2BR4U6R1D6R1U6R1D6");
+    m.draw_ellipse({448, 180}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R50BL50BD8R50");
+    m.draw_path("C7BD1L50");
+    m.draw_ellipse({440, 190}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R58BL58BD8R58");
+    m.draw_path("C7BD1L57");
+    m.draw_ellipse({430, 200}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R68BL68BD8R68");
+    m.draw_path("C7BD1L67");
+    m.draw_ellipse({420, 210}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R78BL78BD8R78");
+    m.draw_path("C7BD1L77");
+    m.draw_ellipse({410, 220}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R88BL88BD8R88");
+    m.draw_path("C7BD1L87");
+    m.draw_ellipse({398, 230}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R100BL100BD8R100");
+    m.draw_path("C7BD1L100");
+    m.draw_ellipse({398, 240}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R58BR28R14BL100BD8R58BR28R14");
+    m.draw_path("C7BD1L14BL28L58");
+    m.draw_ellipse({398, 250}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
+    m.draw_path("C7BD1L14BL28L14BL24L20");
+    m.draw_ellipse({398, 260}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R14BR28R14BL100BD8R20BR24R14BR28R14");
+    m.draw_path("C7BD1L14BL28L14BL24L20");
+    m.draw_ellipse({398, 270}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    m.draw_path("C7BD1L56BL24L20");
+    m.draw_ellipse({398, 280}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    m.draw_path("C7BD1L56BL24L20");
+    m.draw_ellipse({398, 290}, 4, {.colour = 7, .aspect = 1});
+    m.draw_path("C7BU4R20BR24R56BL100BD8R20BR24R56");
+    // one point at each step of the roof, closing the strip under the step's log
     m.plot_point(440, 195, 7);
     m.plot_point(430, 205, 7);
     m.plot_point(420, 215, 7);

@@ -1,6 +1,7 @@
 // Page two's pictures: the drawing state none of them depends on and the checks particular to
 // some of them.
 #include "host/offscreen/gallery.h"
+#include "host/offscreen/outline_lint.h"
 #include "pictures/picture_board.h"
 #include "pictures/picture_rows.h"
 #include "pictures/pictures.h"
@@ -81,6 +82,57 @@ TEST(PageTwoPictures, TheBalloonsSunHasEightPointedRaysOfItsOwnAndTheCloudsClose
         const int puffs = region_at(map, cloud);
         EXPECT_TRUE(puffs != 0 && puffs != sky) << "the cloud at " << cloud.x << "," << cloud.y;
         EXPECT_GT(map.regions[static_cast<std::size_t>(puffs - 1)].pixels, 2500);
+    }
+}
+
+TEST(PageTwoPictures, TheCabinsLogsKeepTheirRoundEndsWithNoStripsBetweenThem) {
+    PictureBoard s(2);
+    s.draw(4);
+    const RegionMap map = find_regions(s.page(), region_area);
+    const auto outline = [&](int x, int y) { return s.at({x, y}) == 7; };
+    // The centre of each log's end, from the log of 8 under the roof's top to the lowest; every
+    // log runs from its end to the frame.
+    const Point ends[] = {{490, 170}, {448, 180}, {440, 190}, {430, 200}, {420, 210},
+                          {410, 220}, {398, 230}, {398, 240}, {398, 250}, {398, 260},
+                          {398, 270}, {398, 280}, {398, 290}};
+    for (std::size_t i = 0; i < std::size(ends); ++i) {
+        const Point c = ends[i];
+        SCOPED_TRACE(testing::Message() << "the log from " << c.x << "," << c.y);
+        // The end is round in the pixel grid, radius 4, and a region of its own.
+        const int end = region_at(map, c);
+        ASSERT_NE(end, 0);
+        for (const Point inside :
+             {Point{c.x - 3, c.y}, Point{c.x + 3, c.y}, Point{c.x, c.y - 3}, Point{c.x, c.y + 3}}) {
+            EXPECT_EQ(region_at(map, inside), end) << "at " << inside.x << "," << inside.y;
+        }
+        EXPECT_TRUE(outline(c.x - 4, c.y) && outline(c.x + 4, c.y) && outline(c.x, c.y - 4) &&
+                    outline(c.x, c.y + 4));
+        // Its edges are 8 rows apart up to the frame, the log between them 7 rows tall; the log
+        // of 8 has no room for one beside its end and is outline there.
+        EXPECT_TRUE(outline(497, c.y - 4) && outline(497, c.y + 4));
+        const int body = region_at(map, {497, c.y});
+        if (i == 0) {
+            EXPECT_EQ(body, 0);
+        } else {
+            EXPECT_NE(body, 0);
+            EXPECT_EQ(region_at(map, {497, c.y - 3}), body);
+            EXPECT_EQ(region_at(map, {497, c.y + 3}), body);
+        }
+        // The row between this log and the next is outline where both logs run, open only where
+        // the door or the window is cut out of both.
+        if (i + 1 < std::size(ends)) {
+            const int between = c.y + 5;
+            int strip = 0;
+            for (int x = c.x; x <= 497; ++x) {
+                strip +=
+                    !outline(x, between) && (outline(x, between - 1) || outline(x, between + 1));
+            }
+            EXPECT_EQ(strip, 0) << "open pixels between the logs on row " << between;
+        }
+    }
+    for (const Sliver& sliver : lint_outlines(s.page(), region_area, map).slivers) {
+        ADD_FAILURE() << "a sliver of " << sliver.pixels << " pixels at " << sliver.first.x << ","
+                      << sliver.first.y;
     }
 }
 

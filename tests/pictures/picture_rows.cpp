@@ -317,34 +317,20 @@ const std::vector<PictureRow>& picture_rows() {
           {386, 36}},
          {}},
         // sky, mountains, sun, lake and river, land by the tree, land by the cabin, jetty deck, a
-        // post,
-        // tree crown, an apple, a wall log, a log's end, the roof, the chimney, the door, a window
-        // pane,
-        // the boat's hull and sail, the cloud
+        // post, tree crown, an apple, a wall log, a log's end, the log of 8's end, the roof, the
+        // chimney, the door, a window pane, the logs left of the door, between the door and the
+        // window and right of the window, the boat's hull and sail, the cloud
         {2,
          4,
-         62,
+         63,
          60,
-         {{250, 40},
-          {100, 150},
-          {300, 165},
-          {150, 180},
-          {60, 280},
-          {350, 250},
-          {200, 252},
-          {219, 266},
-          {72, 246},
-          {60, 240},
-          {470, 290},
-          {398, 270},
-          {425, 190},
-          {470, 150},
-          {430, 270},
-          {463, 242},
-          {294, 282},
-          {305, 270},
-          {420, 58}},
-         {}},
+         {{250, 40},  {100, 150}, {300, 165}, {150, 180}, {60, 280},  {350, 250},
+          {200, 252}, {219, 266}, {72, 246},  {60, 240},  {470, 290}, {398, 270},
+          {490, 170}, {425, 190}, {470, 150}, {430, 270}, {463, 242}, {410, 260},
+          {449, 260}, {490, 260}, {294, 282}, {305, 270}, {420, 58}},
+         {{{395, 165, 490, 288},
+           13,
+           "the cabin logs' ends, circles of radius 4 that the logs' fixed edges start from"}}},
         // sky, sun, barn wall, roof, loft door, silo, a hill, the field, a door panel, the
         // haystack, the tree's crown, its trunk and an apple
         {2,

@@ -75,18 +75,18 @@ TEST(Thumbnails, EachCellShowsItsColoursInsideItsPickRectangle) {
     for (const int page : {1, 2}) {
         SCOPED_TRACE(testing::Message() << "page " << page);
         const Chooser c(page, 11);
-        std::vector<std::set<int>> drawn(std::size(pick_rectangles));
+        std::vector<std::set<int>> drawn(chooser_cells);
         for (const Point p : c.changed()) {
             bool inside = p == Point{0, 0}; // the black points placing the pen at the origin
-            for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
-                if (pick_rectangles[i].contains(p.x, p.y)) {
+            for (int cell = 1; cell <= chooser_cells; ++cell) {
+                if (pick_rectangle(cell).contains(p.x, p.y)) {
                     inside = true;
-                    drawn[i].insert(c.at(p));
+                    drawn[static_cast<std::size_t>(cell - 1)].insert(c.at(p));
                 }
             }
             ASSERT_TRUE(inside) << "at " << p.x << "," << p.y;
         }
-        for (std::size_t i = 0; i < std::size(pick_rectangles); ++i) {
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
             drawn[i].erase(0);
             EXPECT_EQ(drawn[i], cell_colours[page - 1][i]) << "cell " << i + 1;
         }
