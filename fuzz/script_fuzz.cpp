@@ -33,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The command word, a quoted word of at most 60 characters (up to 4 bytes each) and the
         // words around it.
         constexpr std::size_t longest_message = 400;
-        if (error->line < 1 || error->line > lines || error->message.empty() ||
-            error->message.size() > longest_message || !printable_line(error->message)) {
+        const std::string& message = error->message.text();
+        if (error->line < 1 || error->line > lines || message.empty() ||
+            message.size() > longest_message || !printable_line(message)) {
             std::abort();
         }
     } else {

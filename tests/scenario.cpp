@@ -58,7 +58,7 @@ ScenarioResult run_scenario(std::string_view script, const ScenarioOptions& opti
     const auto parsed = parse_script(script);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         result.exit_code = 2;
-        result.error = "scenario:" + std::to_string(error->line) + ": " + error->message;
+        result.error = "scenario:" + std::to_string(error->line) + ": " + error->message.text();
         return result;
     }
     RecordingSink sink(result, options.write_files);

@@ -658,7 +658,7 @@ MonkeyReport run_monkey(const MonkeyOptions& options) {
         auto parsed = parse_script(text);
         if (const auto* error = std::get_if<ScriptError>(&parsed)) {
             report.faults.push_back(where + "script line " + std::to_string(error->line) + ": " +
-                                    error->message);
+                                    error->message.text());
             break;
         }
         HeadlessOptions headless;

@@ -2,7 +2,7 @@
 
 #include "host/common/frame.h"
 #include "host/common/png_file.h"
-#include "host/common/printable.h"
+#include "host/common/report.h"
 #include "host/common/whole_file.h"
 
 #include <cerrno>
@@ -17,8 +17,7 @@ bool make_output_folder(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", printable(dir).c_str(),
-                     error.message().c_str());
+        report(Message("cannot create ", outside_path(dir), ": ", outside(error.message())));
         return false;
     }
     return true;
@@ -48,22 +47,22 @@ std::string tone_line(const ToneItem& tone) {
 FileSink::FileSink(std::string script_name, WholeFile* tones, std::FILE* out)
     : script_name_(std::move(script_name)), tones_(tones), out_(out) {}
 
-bool FileSink::report(const ScriptEvent& event, const std::string& error) {
-    std::fprintf(stderr, "%s:%d: cannot write %s: %s\n", script_name_.c_str(), event.line,
-                 printable(event.file).c_str(), error.c_str());
+bool FileSink::cannot_write(const ScriptEvent& event, const std::string& error) {
+    report(Message("cannot write ", outside(event.file), ": ", outside(error))
+               .at(script_name_, event.line));
     return false;
 }
 
 bool FileSink::shot(const ScriptEvent& event, const Display& display) {
     std::string error;
     return write_png(event.file, shot_pixels(display), page_width, page_height, error) ||
-           report(event, error);
+           cannot_write(event, error);
 }
 
 bool FileSink::dump(const ScriptEvent& event, const Display& display) {
     std::string error;
     return write_whole_file(event.file, dump_text(display, event.page), error) ||
-           report(event, error);
+           cannot_write(event, error);
 }
 
 bool FileSink::tone(const ToneItem& tone) {
@@ -71,7 +70,7 @@ bool FileSink::tone(const ToneItem& tone) {
         return true;
     }
     if (!tones_->write(tone_line(tone))) {
-        std::fprintf(stderr, "pippaloo: cannot write the tone log: %s\n", tones_->error().c_str());
+        report(Message("cannot write the tone log: ", outside(tones_->error())));
         return false;
     }
     return true;
@@ -99,11 +98,11 @@ void FileSink::not_run(std::span<const ScriptEvent> events) {
             continue;
         }
         ++listed;
-        std::fprintf(stderr, "%s:%d: not run: the program ended at its closing screen first\n",
-                     script_name_.c_str(), event.line);
+        report(Message("not run: the program ended at its closing screen first")
+                   .at(script_name_, event.line));
     }
     if (unlisted > 0) {
-        std::fprintf(stderr, "%s: and %d more lines not run\n", script_name_.c_str(), unlisted);
+        report(Message("and ", unlisted, " more lines not run").at(script_name_));
     }
 }
 

@@ -23,7 +23,8 @@ bool make_output_folder(const std::string& dir);
 // Writes every file a script asks for; messages go to standard error as "SCRIPT:LINE: ...".
 class FileSink : public HeadlessSink {
   public:
-    // script_name: as messages show it. tones: the tone log being written, or null for none.
+    // script_name: as the command line gave it. tones: the tone log being written, or null for
+    // none.
     // out: where the final text screen goes.
     FileSink(std::string script_name, WholeFile* tones, std::FILE* out);
 
@@ -35,7 +36,7 @@ class FileSink : public HeadlessSink {
     void not_run(std::span<const ScriptEvent> events) override;
 
   private:
-    bool report(const ScriptEvent& event, const std::string& error);
+    bool cannot_write(const ScriptEvent& event, const std::string& error);
 
     std::string script_name_;
     WholeFile* tones_;

@@ -3,6 +3,7 @@
 // starts. Times are seconds from the start of the run; the host adds them to its starting clock.
 #pragma once
 
+#include "host/common/report.h"
 #include "platform/host.h"
 
 #include <cstddef>
@@ -37,7 +38,7 @@ struct Script {
 
 struct ScriptError {
     int line = 0;
-    std::string message;
+    Message message; // what is wrong, without the place
 };
 
 // What a script may ask of the machine. Each is checked before anything runs, so that no script
@@ -58,7 +59,7 @@ class ScriptBuilder {
     std::variant<Script, ScriptError> finish();
 
   private:
-    using Error = std::optional<std::string>;
+    using Error = std::optional<Message>;
     // One line's words: the command as written, its arguments, and the rest of the line after
     // the command word (type's text, blanks inside kept).
     struct Words {

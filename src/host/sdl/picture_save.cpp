@@ -96,19 +96,20 @@ std::string picture_stem(const std::tm& when) {
 
 std::optional<SavedPicture> save_picture(const Display& display,
                                          const std::filesystem::path& folder, const std::tm& when,
-                                         std::string& error) {
+                                         Message& why) {
     if (display.mode != ScreenMode::graphics) {
-        error = "only the graphics screen is saved";
+        why = Message("only the graphics screen is saved");
         return std::nullopt;
     }
     if (folder.empty()) {
-        error = "no folder to save in (HOME is not set)";
+        why = Message("no folder to save in (HOME is not set)");
         return std::nullopt;
     }
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) {
-        error = "cannot create " + folder.string() + ": " + made.message();
+        why =
+            Message("cannot create ", outside_path(folder.string()), ": ", outside(made.message()));
         return std::nullopt;
     }
     // Both files are made whole first and only then take free names, each by a placing that
@@ -122,7 +123,8 @@ std::optional<SavedPicture> save_picture(const Display& display,
     WholeFile screen_file(names(folder, stem, 1).screen);
     WholeFile drawing_file(names(folder, stem, 1).drawing);
     const auto cannot_write = [&](const WholeFile& file) {
-        error = "cannot write in " + folder.string() + ": " + file.error();
+        why =
+            Message("cannot write in ", outside_path(folder.string()), ": ", outside(file.error()));
         return std::nullopt;
     };
     if (!write_png_to(screen_file, screen_image.pixels, screen_image.width, screen_image.height)) {
@@ -154,7 +156,7 @@ std::optional<SavedPicture> save_picture(const Display& display,
         }
         return tried;
     }
-    error = "no free name for " + stem + " in " + folder.string();
+    why = Message("no free name for ", ours(stem), " in ", outside_path(folder.string()));
     return std::nullopt;
 }
 

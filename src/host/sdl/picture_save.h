@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/common/picture_scale.h"
+#include "host/common/report.h"
 #include "platform/display.h"
 
 #include <ctime>
@@ -41,10 +42,10 @@ struct SavedPicture {
 };
 
 // Writes the two files of a save into folder (created when missing); a second save within the
-// same second is "STEM (2) ...", and so on. Nothing, with error saying why, when the folder
+// same second is "STEM (2) ...", and so on. Nothing, with why saying why, when the folder
 // cannot be made or written, or the display is not in graphics mode.
 std::optional<SavedPicture> save_picture(const Display& display,
                                          const std::filesystem::path& folder, const std::tm& when,
-                                         std::string& error);
+                                         Message& why);
 
 } // namespace pip

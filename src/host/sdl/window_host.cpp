@@ -3,6 +3,7 @@
 #include "host/common/frame.h"
 #include "host/common/overlay_message.h"
 #include "host/common/pointer_art.h"
+#include "host/common/printable.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
 #include "host/sdl/picture_save.h"
@@ -625,11 +626,11 @@ void WindowHost::save_screen(const Display& display) {
     const std::filesystem::path folder = options_.save_dir.empty()
                                              ? default_save_folder(std::getenv)
                                              : std::filesystem::path(options_.save_dir);
-    std::string error;
+    Message why;
     const bool saved =
-        save_picture(display, folder, local_time(std::time(nullptr)), error).has_value();
+        save_picture(display, folder, local_time(std::time(nullptr)), why).has_value();
     if (!saved) {
-        report(Message("could not save the picture: ", outside(error)));
+        report(Message("could not save the picture: ", why));
     } else {
         saved_folder_ = folder.string();
     }
@@ -638,7 +639,9 @@ void WindowHost::save_screen(const Display& display) {
 }
 
 std::string WindowHost::saved_pictures_place() {
-    return saved_folder_.empty() ? "" : folder_as_read(saved_folder_, std::getenv);
+    return saved_folder_.empty()
+               ? ""
+               : printable(folder_as_read(saved_folder_, std::getenv), most_path_characters);
 }
 
 void WindowHost::print_notice(const Display& display) {
@@ -648,8 +651,9 @@ void WindowHost::print_notice(const Display& display) {
     bool written = std::fputs(notice.c_str(), notice_out_) >= 0;
     if (!saved_folder_.empty()) {
         // The whole folder, which the notice's row may have had to shorten.
-        written = written &&
-                  std::fprintf(notice_out_, "Saved pictures: %s\n", saved_folder_.c_str()) >= 0;
+        const std::string line =
+            "Saved pictures: " + printable(saved_folder_, most_path_characters) + "\n";
+        written = written && std::fputs(line.c_str(), notice_out_) >= 0;
     }
     written = written && std::fflush(notice_out_) == 0 && !std::ferror(notice_out_);
     notice_written_ = notice_written_ && written;

@@ -257,10 +257,10 @@ TEST_F(HeadlessRun, AFullDiskLeavesOnlyWholeFiles) {
     }
 
     leave_room(0);
-    std::string error;
+    Message why;
     const std::tm when{};
-    EXPECT_FALSE(save_picture(Display{}, disk / "saves", when, error));
-    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_FALSE(save_picture(Display{}, disk / "saves", when, why));
+    EXPECT_NE(why.text().find("No space left on device"), std::string::npos) << why.text();
     EXPECT_TRUE(fs::is_empty(disk / "saves"));
 }
 

@@ -10,7 +10,7 @@ namespace {
 Script parsed(std::string_view text) {
     auto result = parse_script(text);
     if (const auto* error = std::get_if<ScriptError>(&result)) {
-        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+        ADD_FAILURE() << "line " << error->line << ": " << error->message.text();
         return {};
     }
     return std::get<Script>(result);
@@ -59,7 +59,7 @@ TEST(HeadlessScript, BadScriptsNameTheLineAndTheFault) {
         const auto* error = std::get_if<ScriptError>(&result);
         ASSERT_NE(error, nullptr) << c.text;
         EXPECT_EQ(error->line, c.line) << c.text;
-        EXPECT_EQ(error->message, c.message) << c.text;
+        EXPECT_EQ(error->message.text(), c.message) << c.text;
     }
 }
 
@@ -222,7 +222,7 @@ TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
         const auto* error = std::get_if<ScriptError>(&result);
         ASSERT_NE(error, nullptr) << shown;
         EXPECT_EQ(error->line, c.line) << shown;
-        EXPECT_EQ(error->message, c.message) << shown;
+        EXPECT_EQ(error->message.text(), c.message) << shown;
     }
     EXPECT_EQ(std::get<Script>(parse_script(days(30, ""))).length_s, most_script_s);
 }

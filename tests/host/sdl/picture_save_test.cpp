@@ -144,9 +144,9 @@ class SavingAPicture : public ::testing::Test {
 
 TEST_F(SavingAPicture, WritesTheScreenAndTheDrawingAreaAtTheMonitorsShape) {
     const auto folder = scratch_.path() / "Pictures" / "Pippaloo Colors";
-    std::string error;
-    const auto saved = save_picture(display_, folder, when_, error);
-    ASSERT_TRUE(saved) << error;
+    Message why;
+    const auto saved = save_picture(display_, folder, when_, why);
+    ASSERT_TRUE(saved) << why.text();
     EXPECT_EQ(saved->screen, folder / "2026-12-22 15.04.59 screen.png");
     EXPECT_EQ(saved->drawing, folder / "2026-12-22 15.04.59 drawing.png");
 
@@ -173,10 +173,10 @@ TEST_F(SavingAPicture, NeverOverwritesAnEarlierSave) {
     std::filesystem::create_directories(folder);
     // A file of the first name is there already, without its partner.
     std::ofstream(folder / "2026-12-22 15.04.59 screen.png") << "keep me";
-    std::string error;
-    const auto second = save_picture(display_, folder, when_, error);
-    const auto third = save_picture(display_, folder, when_, error);
-    ASSERT_TRUE(second && third) << error;
+    Message why;
+    const auto second = save_picture(display_, folder, when_, why);
+    const auto third = save_picture(display_, folder, when_, why);
+    ASSERT_TRUE(second && third) << why.text();
     EXPECT_EQ(second->screen.filename(), "2026-12-22 15.04.59 (2) screen.png");
     EXPECT_EQ(second->drawing.filename(), "2026-12-22 15.04.59 (2) drawing.png");
     EXPECT_EQ(third->drawing.filename(), "2026-12-22 15.04.59 (3) drawing.png");
@@ -197,9 +197,9 @@ TEST_F(SavingAPicture, LinksUnderItsNamesAreNeitherFollowedNorReplaced) {
                                     folder / "2026-12-22 15.04.59 screen.png");
     std::filesystem::create_symlink(scratch_.path() / "nowhere.png",
                                     folder / "2026-12-22 15.04.59 (2) drawing.png");
-    std::string error;
-    const auto saved = save_picture(display_, folder, when_, error);
-    ASSERT_TRUE(saved) << error;
+    Message why;
+    const auto saved = save_picture(display_, folder, when_, why);
+    ASSERT_TRUE(saved) << why.text();
     EXPECT_EQ(saved->screen.filename(), "2026-12-22 15.04.59 (3) screen.png");
     EXPECT_EQ(saved->drawing.filename(), "2026-12-22 15.04.59 (3) drawing.png");
     EXPECT_TRUE(read_png(saved->screen) && read_png(saved->drawing));
@@ -225,13 +225,13 @@ TEST_F(SavingAPicture, AFolderThatCannotBeWrittenSavesNothing) {
         {"no home", {}},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(save_picture(display_, c.folder, when_, error)) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        Message why;
+        EXPECT_FALSE(save_picture(display_, c.folder, when_, why)) << c.what;
+        EXPECT_FALSE(why.empty()) << c.what;
     }
-    std::string error;
+    Message why;
     display_.mode = ScreenMode::text;
-    EXPECT_FALSE(save_picture(display_, scratch_.path() / "text", when_, error));
+    EXPECT_FALSE(save_picture(display_, scratch_.path() / "text", when_, why));
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch_.path())) {
         files += entry.is_regular_file();
