@@ -26,7 +26,10 @@ class RecordingSink : public HeadlessSink {
         result_.tones.push_back(tone);
         return true;
     }
-    void program_ended(std::string_view text) override { result_.out += text; }
+    bool program_ended(std::string_view text) override {
+        result_.out += text;
+        return true;
+    }
 
   private:
     void record(const ScriptEvent& event, const Display& display) {

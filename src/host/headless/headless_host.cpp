@@ -136,7 +136,9 @@ void HeadlessHost::program_ended(const Display& display) {
         return;
     }
     ended_ = true;
-    sink_.program_ended(text_screen(display));
+    if (!sink_.program_ended(text_screen(display))) {
+        failed_ = true;
+    }
     sink_.not_run(std::span<const ScriptEvent>(script_.events).subspan(next_event_));
 }
 

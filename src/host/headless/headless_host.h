@@ -45,7 +45,7 @@ class HeadlessSink {
     virtual bool dump(const ScriptEvent& event, const Display& display) = 0;
     virtual bool tone(const ToneItem& tone) = 0;
     // The program ended through its closing screen; text is the screen as text_screen gives it.
-    virtual void program_ended(std::string_view text) = 0;
+    virtual bool program_ended(std::string_view text) = 0;
     // After program_ended: the script's events still to come, which never ran.
     virtual void not_run(std::span<const ScriptEvent>) {}
 };
@@ -56,7 +56,7 @@ class DiscardingSink : public HeadlessSink {
     bool shot(const ScriptEvent&, const Display&) override { return true; }
     bool dump(const ScriptEvent&, const Display&) override { return true; }
     bool tone(const ToneItem&) override { return true; }
-    void program_ended(std::string_view) override {}
+    bool program_ended(std::string_view) override { return true; }
 };
 
 // The 80x25 text screen as lines of text, one a row, each ending in a newline, trailing blanks

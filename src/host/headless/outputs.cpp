@@ -3,6 +3,7 @@
 #include "host/common/frame.h"
 #include "host/common/png_file.h"
 #include "host/common/report.h"
+#include "host/common/standard_output.h"
 #include "host/common/whole_file.h"
 
 #include <cerrno>
@@ -76,11 +77,8 @@ bool FileSink::tone(const ToneItem& tone) {
     return true;
 }
 
-void FileSink::program_ended(std::string_view text) {
-    if (out_ != nullptr) {
-        std::fwrite(text.data(), 1, text.size(), out_);
-        std::fflush(out_);
-    }
+bool FileSink::program_ended(std::string_view text) {
+    return out_ == nullptr || write_standard_output(text, out_);
 }
 
 void FileSink::not_run(std::span<const ScriptEvent> events) {

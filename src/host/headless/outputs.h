@@ -25,13 +25,13 @@ class FileSink : public HeadlessSink {
   public:
     // script_name: as the command line gave it. tones: the tone log being written, or null for
     // none.
-    // out: where the final text screen goes.
+    // out: where the final text screen goes, or null for nowhere.
     FileSink(std::string script_name, WholeFile* tones, std::FILE* out);
 
     bool shot(const ScriptEvent& event, const Display& display) override;
     bool dump(const ScriptEvent& event, const Display& display) override;
     bool tone(const ToneItem& tone) override;
-    void program_ended(std::string_view text) override;
+    bool program_ended(std::string_view text) override;
     // Says which lines never ran, so that a shot the program ended before is not missed.
     void not_run(std::span<const ScriptEvent> events) override;
 

@@ -4,6 +4,7 @@
 #include "host/common/overlay_message.h"
 #include "host/common/pointer_art.h"
 #include "host/common/printable.h"
+#include "host/common/standard_output.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
 #include "host/sdl/picture_save.h"
@@ -646,17 +647,13 @@ std::string WindowHost::saved_pictures_place() {
 
 void WindowHost::print_notice(const Display& display) {
     const bool terminal = isatty(fileno(notice_out_)) != 0;
-    const std::string notice =
+    std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
-    bool written = std::fputs(notice.c_str(), notice_out_) >= 0;
     if (!saved_folder_.empty()) {
         // The whole folder, which the notice's row may have had to shorten.
-        const std::string line =
-            "Saved pictures: " + printable(saved_folder_, most_path_characters) + "\n";
-        written = written && std::fputs(line.c_str(), notice_out_) >= 0;
+        notice += "Saved pictures: " + printable(saved_folder_, most_path_characters) + "\n";
     }
-    written = written && std::fflush(notice_out_) == 0 && !std::ferror(notice_out_);
-    notice_written_ = notice_written_ && written;
+    notice_written_ = write_standard_output(notice, notice_out_) && notice_written_;
 }
 
 void WindowHost::program_ended(const Display& display) {

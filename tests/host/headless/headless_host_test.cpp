@@ -28,7 +28,10 @@ struct MemorySink : HeadlessSink {
         tones.push_back(t);
         return true;
     }
-    void program_ended(std::string_view text) override { ended = std::string(text); }
+    bool program_ended(std::string_view text) override {
+        ended = std::string(text);
+        return true;
+    }
 };
 
 Script script_of(std::string_view text) {
