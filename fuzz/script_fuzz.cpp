@@ -49,10 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool in_order = e.at_s >= last_s && e.at_s <= script.length_s;
             const bool buttons = e.kind != EventKind::press || (e.buttons >= 1 && e.buttons <= 3);
             const bool page = e.kind != EventKind::dump || e.page == 0 || e.page == 1;
-            const bool file = (e.kind != EventKind::shot && e.kind != EventKind::dump) ||
-                              (!e.file.empty() && e.file.find('\0') == std::string::npos);
-            if (!std::isfinite(e.at_s) || !in_order || !buttons || !page || !file || e.line < 1 ||
-                e.line > lines) {
+            const bool output = e.kind == EventKind::shot || e.kind == EventKind::dump;
+            const bool file = !output || (e.count > 0 && e.first + e.count <= script.names.size() &&
+                                          script.file_of(e).find('\0') == std::string_view::npos);
+            const bool keys = e.kind != EventKind::keys || e.first + e.count <= script.keys.size();
+            if (!std::isfinite(e.at_s) || !in_order || !buttons || !page || !file || !keys ||
+                e.line < 1 || e.line > lines) {
                 std::abort();
             }
             last_s = e.at_s;

@@ -6,6 +6,8 @@
 #include "host/sdl/window_main.h"
 #include "platform/version.h"
 
+#include <exception>
+#include <new>
 #include <span>
 #include <string>
 
@@ -20,18 +22,7 @@ constexpr int status_bad_command_line = 2;
 template <class... Lambdas> struct Overloaded : Lambdas... { using Lambdas::operator()...; };
 template <class... Lambdas> Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
 
-} // namespace
-
-int main(int argc, char** argv) {
-    guard_standard_streams();
-    Message why;
-    const std::optional<RunMode> mode = parse_command_line(
-        std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc > 1 ? argc - 1 : 0)),
-        why);
-    if (!mode) {
-        report(usage_error(why));
-        return status_bad_command_line;
-    }
+int run_mode(const RunMode& mode) {
     return std::visit(
         Overloaded{
             [](const WindowOptions& options) { return run_window(options); },
@@ -46,5 +37,30 @@ int main(int argc, char** argv) {
                            : status_failure;
             },
         },
-        *mode);
+        mode);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    guard_standard_streams();
+    // Whatever a mode meets that it cannot go on from, running out of memory above all, ends
+    // the run with one line, as a file that cannot be read does: never an abort.
+    try {
+        Message why;
+        const std::optional<RunMode> mode =
+            parse_command_line(std::span<const char* const>(
+                                   argv + 1, static_cast<std::size_t>(argc > 1 ? argc - 1 : 0)),
+                               why);
+        if (!mode) {
+            report(usage_error(why));
+            return status_bad_command_line;
+        }
+        return run_mode(*mode);
+    } catch (const std::bad_alloc&) {
+        report(Message("out of memory"));
+    } catch (const std::exception& e) {
+        report(Message(outside(e.what())));
+    }
+    return status_failure;
 }

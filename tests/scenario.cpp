@@ -14,13 +14,13 @@ class RecordingSink : public HeadlessSink {
     RecordingSink(ScenarioResult& result, bool write_files)
         : result_(result), files_("scenario", nullptr, nullptr), write_files_(write_files) {}
 
-    bool shot(const ScriptEvent& event, const Display& display) override {
-        record(event, display);
-        return !write_files_ || files_.shot(event, display);
+    bool shot(int line, std::string_view file, const Display& display) override {
+        record(EventKind::shot, file, 0, display);
+        return !write_files_ || files_.shot(line, file, display);
     }
-    bool dump(const ScriptEvent& event, const Display& display) override {
-        record(event, display);
-        return !write_files_ || files_.dump(event, display);
+    bool dump(int line, std::string_view file, int page, const Display& display) override {
+        record(EventKind::dump, file, page, display);
+        return !write_files_ || files_.dump(line, file, page, display);
     }
     bool tone(const ToneItem& tone) override {
         result_.tones.push_back(tone);
@@ -32,11 +32,11 @@ class RecordingSink : public HeadlessSink {
     }
 
   private:
-    void record(const ScriptEvent& event, const Display& display) {
+    void record(EventKind kind, std::string_view file, int page, const Display& display) {
         Capture& capture = result_.captures.emplace_back();
-        capture.kind = event.kind;
-        capture.file = event.file;
-        capture.page = event.page;
+        capture.kind = kind;
+        capture.file = std::string(file);
+        capture.page = page;
         capture.display = display;
         if (display.mode == ScreenMode::text) {
             capture.text = text_screen(display);

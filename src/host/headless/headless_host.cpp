@@ -73,14 +73,16 @@ void HeadlessHost::apply(const ScriptEvent& event, const Display& display) {
     case EventKind::release:
         pointer_.buttons = 0;
         break;
-    case EventKind::keys:
-        typed_.insert(typed_.end(), event.keys.begin(), event.keys.end());
+    case EventKind::keys: {
+        const std::span<const KeyStroke> keys = script_.keys_of(event);
+        typed_.insert(typed_.end(), keys.begin(), keys.end());
         break;
+    }
     case EventKind::shot:
-        failed_ = !sink_.shot(event, display);
+        failed_ = !sink_.shot(event.line, script_.file_of(event), display);
         break;
     case EventKind::dump:
-        failed_ = !sink_.dump(event, display);
+        failed_ = !sink_.dump(event.line, script_.file_of(event), event.page, display);
         break;
     case EventKind::close:
         closed_ = true;
@@ -139,7 +141,7 @@ void HeadlessHost::program_ended(const Display& display) {
     if (!sink_.program_ended(text_screen(display))) {
         failed_ = true;
     }
-    sink_.not_run(std::span<const ScriptEvent>(script_.events).subspan(next_event_));
+    sink_.not_run(script_, next_event_);
 }
 
 int run_headless(const Script& script, const HeadlessOptions& options, HeadlessSink& sink,

@@ -15,7 +15,6 @@
 #include "platform/host.h"
 
 #include <deque>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -41,20 +40,21 @@ struct ToneItem {
 class HeadlessSink {
   public:
     virtual ~HeadlessSink() = default;
-    virtual bool shot(const ScriptEvent& event, const Display& display) = 0;
-    virtual bool dump(const ScriptEvent& event, const Display& display) = 0;
+    // The shot or dump of script line line, to be written as file.
+    virtual bool shot(int line, std::string_view file, const Display& display) = 0;
+    virtual bool dump(int line, std::string_view file, int page, const Display& display) = 0;
     virtual bool tone(const ToneItem& tone) = 0;
     // The program ended through its closing screen; text is the screen as text_screen gives it.
     virtual bool program_ended(std::string_view text) = 0;
-    // After program_ended: the script's events still to come, which never ran.
-    virtual void not_run(std::span<const ScriptEvent>) {}
+    // After program_ended: the script's events from first on, which never ran.
+    virtual void not_run(const Script&, std::size_t /*first*/) {}
 };
 
 // A sink for runs whose outputs nobody wants (offscreen drawing, benchmarks, the monkey run).
 class DiscardingSink : public HeadlessSink {
   public:
-    bool shot(const ScriptEvent&, const Display&) override { return true; }
-    bool dump(const ScriptEvent&, const Display&) override { return true; }
+    bool shot(int, std::string_view, const Display&) override { return true; }
+    bool dump(int, std::string_view, int, const Display&) override { return true; }
     bool tone(const ToneItem&) override { return true; }
     bool program_ended(std::string_view) override { return true; }
 };

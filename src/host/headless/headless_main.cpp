@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,12 +96,7 @@ int run_script(const ScriptOptions& options) {
                                 : OwnPictures{};
     const HeadlessOptions run{options.clock_s, options.mouse, &own};
     FileSink sink(options.script, tones.get(), stdout);
-    int status = status_failure;
-    try {
-        status = run_headless(std::get<Script>(*parsed), run, sink);
-    } catch (const std::exception& e) {
-        report(Message(outside(e.what())));
-    }
+    int status = run_headless(std::get<Script>(*parsed), run, sink);
     // The log of a run that failed is not kept: it would stop short of what the script asked.
     if (tones && status == 0 && !tones->commit()) {
         report(

@@ -48,22 +48,21 @@ std::string tone_line(const ToneItem& tone) {
 FileSink::FileSink(std::string script_name, WholeFile* tones, std::FILE* out)
     : script_name_(std::move(script_name)), tones_(tones), out_(out) {}
 
-bool FileSink::cannot_write(const ScriptEvent& event, const std::string& error) {
-    report(Message("cannot write ", outside(event.file), ": ", outside(error))
-               .at(script_name_, event.line));
+bool FileSink::cannot_write(int line, std::string_view file, const std::string& error) {
+    report(Message("cannot write ", outside(file), ": ", outside(error)).at(script_name_, line));
     return false;
 }
 
-bool FileSink::shot(const ScriptEvent& event, const Display& display) {
+bool FileSink::shot(int line, std::string_view file, const Display& display) {
     std::string error;
-    return write_png(event.file, shot_pixels(display), page_width, page_height, error) ||
-           cannot_write(event, error);
+    return write_png(std::string(file), shot_pixels(display), page_width, page_height, error) ||
+           cannot_write(line, file, error);
 }
 
-bool FileSink::dump(const ScriptEvent& event, const Display& display) {
+bool FileSink::dump(int line, std::string_view file, int page, const Display& display) {
     std::string error;
-    return write_whole_file(event.file, dump_text(display, event.page), error) ||
-           cannot_write(event, error);
+    return write_whole_file(file, dump_text(display, page), error) ||
+           cannot_write(line, file, error);
 }
 
 bool FileSink::tone(const ToneItem& tone) {
@@ -81,12 +80,13 @@ bool FileSink::program_ended(std::string_view text) {
     return out_ == nullptr || write_standard_output(text, out_);
 }
 
-void FileSink::not_run(std::span<const ScriptEvent> events) {
+void FileSink::not_run(const Script& script, std::size_t first) {
     constexpr int most_lines_listed = 10;
     int listed = 0;
     int unlisted = 0;
     int last_line = 0;
-    for (const ScriptEvent& event : events) {
+    for (std::size_t i = first; i < script.events.size(); ++i) {
+        const ScriptEvent& event = script.events[i];
         if (event.line == last_line) {
             continue; // a click is three events of one line
         }

@@ -221,7 +221,7 @@ void ScriptBuilder::add(EventKind kind, ScriptEvent event) {
     event.kind = kind;
     event.at_s = now_s_;
     event.line = line_;
-    script_.events.push_back(std::move(event));
+    script_.events.push_back(event);
 }
 
 // Why the time line cannot go on by seconds, if it cannot. Each stretch is at most a day (a
@@ -295,7 +295,7 @@ ScriptBuilder::Error ScriptBuilder::read_move(const Words& words) {
     if (auto error = parse_point(words.command, words.argument(0), words.argument(1), event)) {
         return error;
     }
-    add(EventKind::move, std::move(event));
+    add(EventKind::move, event);
     return std::nullopt;
 }
 
@@ -306,7 +306,7 @@ ScriptBuilder::Error ScriptBuilder::read_press(const Words& words) {
     if (event.buttons == 0) {
         return Message("press: unknown button '", outside(words.argument(0)), "'");
     }
-    add(EventKind::press, std::move(event));
+    add(EventKind::press, event);
     return std::nullopt;
 }
 
@@ -328,10 +328,10 @@ ScriptBuilder::Error ScriptBuilder::read_click(const Words& words) {
     if (auto error = time_error(words.command, held_word, *held + click_release_s)) {
         return error;
     }
-    add(EventKind::move, std::move(move));
+    add(EventKind::move, move);
     ScriptEvent press;
     press.buttons = 1;
-    add(EventKind::press, std::move(press));
+    add(EventKind::press, press);
     now_s_ += *held;
     add(EventKind::release);
     now_s_ += click_release_s;
@@ -340,19 +340,21 @@ ScriptBuilder::Error ScriptBuilder::read_click(const Words& words) {
 
 ScriptBuilder::Error ScriptBuilder::read_key(const Words& words) {
     ScriptEvent event;
+    event.first = static_cast<std::uint32_t>(script_.keys.size());
     for (const std::string_view name : words.arguments) {
         const auto strokes = key_strokes(name, numlock_);
         if (!strokes) {
+            script_.keys.resize(event.first);
             return Message("key: unknown key '", outside(name), "'");
         }
-        event.keys.insert(event.keys.end(), strokes->begin(), strokes->end());
+        script_.keys.insert(script_.keys.end(), strokes->begin(), strokes->end());
     }
-    add(EventKind::keys, std::move(event));
+    event.count = static_cast<std::uint32_t>(script_.keys.size() - event.first);
+    add(EventKind::keys, event);
     return std::nullopt;
 }
 
 ScriptBuilder::Error ScriptBuilder::read_type(const Words& words) {
-    ScriptEvent event;
     for (const char c : words.rest) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte != '\t' && (byte < 32 || byte > 126)) {
@@ -360,9 +362,14 @@ ScriptBuilder::Error ScriptBuilder::read_type(const Words& words) {
             std::snprintf(hex, sizeof hex, "0x%02x", byte);
             return Message("type: cannot type byte ", ours(hex));
         }
-        event.keys.push_back({byte, 0});
     }
-    add(EventKind::keys, std::move(event));
+    ScriptEvent event;
+    event.first = static_cast<std::uint32_t>(script_.keys.size());
+    event.count = static_cast<std::uint32_t>(words.rest.size());
+    for (const char c : words.rest) {
+        script_.keys.push_back({static_cast<std::uint8_t>(c), 0});
+    }
+    add(EventKind::keys, event);
     return std::nullopt;
 }
 
@@ -390,15 +397,17 @@ ScriptBuilder::Error ScriptBuilder::read_output(const Words& words, EventKind ki
                        outside(file), "')");
     }
     ScriptEvent event;
-    event.file = std::string(file);
     if (words.count() == 2) {
         const auto page = parse_int(words.argument(1));
         if (!page || *page < 0 || *page > 1) {
             return Message("dump: bad page '", outside(words.argument(1)), "' (0 or 1)");
         }
-        event.page = *page;
+        event.page = static_cast<std::uint8_t>(*page);
     }
-    add(kind, std::move(event));
+    event.first = static_cast<std::uint32_t>(script_.names.size());
+    event.count = static_cast<std::uint32_t>(file.size());
+    script_.names += file;
+    add(kind, event);
     return std::nullopt;
 }
 

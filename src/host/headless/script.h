@@ -7,6 +7,8 @@
 #include "platform/host.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,24 +18,35 @@
 
 namespace pip {
 
-enum class EventKind { move, press, release, keys, shot, dump, close };
+enum class EventKind : std::uint8_t { move, press, release, keys, shot, dump, close };
 
-// One thing the script does to the outside world, at a point of its time line.
+// One thing the script does to the outside world, at a point of its time line. Kept small (32
+// bytes): a script of 16 MiB can hold five million of them. What a line types and the names it
+// writes are in the script's own lists, the event says where.
 struct ScriptEvent {
     double at_s = 0.0; // seconds after the start of the run
     int line = 0;      // script line, for messages
     EventKind kind = EventKind::move;
-    int x = 0; // move
-    int y = 0;
-    int buttons = 0;             // press: bits as in PointerState
-    std::vector<KeyStroke> keys; // keys: Num Lock already applied
-    std::string file;            // shot, dump
-    int page = 0;                // dump
+    std::uint8_t buttons = 0; // press: bits as in PointerState
+    std::uint8_t page = 0;    // dump
+    std::int32_t x = 0;       // move
+    std::int32_t y = 0;
+    std::uint32_t first = 0; // keys: the first of its strokes in Script::keys; shot, dump: of
+    std::uint32_t count = 0; // its file name's bytes in Script::names; and how many
 };
 
 struct Script {
-    std::vector<ScriptEvent> events; // in time order
-    double length_s = 0.0;           // the time line's end: every wait and click added up
+    std::deque<ScriptEvent> events; // in time order; never moved as it grows
+    std::vector<KeyStroke> keys;    // the strokes of every key and type line, one after another
+    std::string names;              // the file names of every shot and dump line, likewise
+    double length_s = 0.0;          // the time line's end: every wait and click added up
+
+    std::span<const KeyStroke> keys_of(const ScriptEvent& event) const {
+        return std::span(keys).subspan(event.first, event.count);
+    }
+    std::string_view file_of(const ScriptEvent& event) const {
+        return std::string_view(names).substr(event.first, event.count);
+    }
 };
 
 struct ScriptError {

@@ -16,12 +16,12 @@ struct MemorySink : HeadlessSink {
     std::string ended;
     bool refuse = false;
 
-    bool shot(const ScriptEvent& e, const Display&) override {
-        files.push_back(e.file);
+    bool shot(int, std::string_view file, const Display&) override {
+        files.emplace_back(file);
         return !refuse;
     }
-    bool dump(const ScriptEvent& e, const Display&) override {
-        files.push_back(e.file);
+    bool dump(int, std::string_view file, int, const Display&) override {
+        files.emplace_back(file);
         return !refuse;
     }
     bool tone(const ToneItem& t) override {

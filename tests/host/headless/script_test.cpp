@@ -95,7 +95,7 @@ TEST(HeadlessScript, WaitsAndClicksBuildTheTimeLine) {
     EXPECT_EQ(s.events[1].x, 10);
     EXPECT_EQ(s.events[2].buttons, 1);
     EXPECT_EQ(s.events[7].buttons, 2);
-    EXPECT_EQ(s.events[8].file, "x.png");
+    EXPECT_EQ(s.file_of(s.events[8]), "x.png");
     EXPECT_EQ(s.events[8].line, 6);
 }
 
@@ -104,9 +104,9 @@ TEST(HeadlessScript, CommentsStartOnlyAtTheStartOfAWord) {
                             "shot a#1.png # the picture\n"
                             "type C# and more # said the child\n");
     ASSERT_EQ(s.events.size(), 2u);
-    EXPECT_EQ(s.events[0].file, "a#1.png");
+    EXPECT_EQ(s.file_of(s.events[0]), "a#1.png");
     std::string typed;
-    for (const KeyStroke& k : s.events[1].keys) {
+    for (const KeyStroke& k : s.keys_of(s.events[1])) {
         typed += static_cast<char>(k.character);
     }
     EXPECT_EQ(typed, "C# and more");
@@ -147,11 +147,11 @@ TEST(HeadlessScript, KeyNamesGiveTheirKeyStrokes) {
 TEST(HeadlessScript, NumLockAppliesFromItsLineOn) {
     const Script s = parsed("key kp8\nnumlock on\nkey kp8 kp5\nnumlock off\nkey kp8 kp5");
     ASSERT_EQ(s.events.size(), 3u);
-    EXPECT_EQ(s.events[0].keys.front().scan_code, 72);
-    ASSERT_EQ(s.events[1].keys.size(), 2u);
-    EXPECT_EQ(s.events[1].keys[0].character, '8');
-    EXPECT_EQ(s.events[1].keys[1].character, '5');
-    EXPECT_EQ(s.events[2].keys.size(), 1u);
+    EXPECT_EQ(s.keys_of(s.events[0]).front().scan_code, 72);
+    ASSERT_EQ(s.keys_of(s.events[1]).size(), 2u);
+    EXPECT_EQ(s.keys_of(s.events[1])[0].character, '8');
+    EXPECT_EQ(s.keys_of(s.events[1])[1].character, '5');
+    EXPECT_EQ(s.keys_of(s.events[2]).size(), 1u);
 }
 
 TEST(HeadlessScript, AnyBytesParseOrNameALineOfTheText) {
