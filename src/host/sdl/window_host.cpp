@@ -624,16 +624,21 @@ void WindowHost::draw_band(int band, TileSpan span) {
 }
 
 void WindowHost::save_screen(const Display& display) {
-    const std::filesystem::path folder = options_.save_dir.empty()
-                                             ? default_save_folder(std::getenv)
-                                             : std::filesystem::path(options_.save_dir);
     Message why;
+    // The folder is opened at the first save and held from then on.
+    if (!save_folder_ || save_folder_->removed()) {
+        save_folder_ =
+            SaveFolder::open(options_.save_dir.empty() ? default_save_folder(std::getenv)
+                                                       : std::filesystem::path(options_.save_dir),
+                             why);
+    }
     const bool saved =
-        save_picture(display, folder, local_time(std::time(nullptr)), why).has_value();
+        save_folder_ &&
+        save_picture(display, *save_folder_, local_time(std::time(nullptr)), why).has_value();
     if (!saved) {
         report(Message("could not save the picture: ", why));
     } else {
-        saved_folder_ = folder.string();
+        saved_folder_ = save_folder_->path().string();
     }
     // Nothing is played: the message is all.
     pacer().show_message(saved ? "Saved" : "Could not save", elapsed_s() + overlay_message_s);

@@ -23,6 +23,7 @@
 #include "host/common/report.h"
 #include "host/common/run_modes.h"
 #include "host/common/view.h"
+#include "host/sdl/picture_save.h"
 #include "host/sdl/sound_output.h"
 #include "platform/host.h"
 
@@ -125,6 +126,7 @@ class WindowHost final : public DeskHost {
     SDL_Point windowed_at_{};
     std::unique_ptr<SoundOutput> sound_;
 
+    std::optional<SaveFolder> save_folder_; // from the first save on
     bool notice_written_ = true;
     bool hold_broken_ = false; // a key or click since the closing screen came
     std::string saved_folder_; // where the last save went; empty before the first

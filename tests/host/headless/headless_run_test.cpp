@@ -259,7 +259,9 @@ TEST_F(HeadlessRun, AFullDiskLeavesOnlyWholeFiles) {
     leave_room(0);
     Message why;
     const std::tm when{};
-    EXPECT_FALSE(save_picture(Display{}, disk / "saves", when, why));
+    const std::optional<SaveFolder> saves = SaveFolder::open(disk / "saves", why);
+    ASSERT_TRUE(saves) << why.text();
+    EXPECT_FALSE(save_picture(Display{}, *saves, when, why));
     EXPECT_NE(why.text().find("No space left on device"), std::string::npos) << why.text();
     EXPECT_TRUE(fs::is_empty(disk / "saves"));
 }
