@@ -1,7 +1,9 @@
 #include "host/sdl/notice.h"
 
 #include "host/common/character_text.h"
+#include "shell/closing.h"
 
+#include <memory>
 #include <string_view>
 
 namespace pip {
@@ -26,12 +28,42 @@ std::string ansi_escape(std::uint8_t attribute) {
     return escape;
 }
 
+// A host that asks nothing of the world: the closing screen drawn on it is all there is.
+class NoWorld final : public Host {
+  public:
+    explicit NoWorld(const std::string& saved_place) : saved_place_(saved_place) {}
+    double clock_seconds() override { return 0.0; }
+    void spend(double, const Display&) override {}
+    bool mouse_installed() override { return false; }
+    PointerState pointer() override { return {}; }
+    void warp_pointer(int, int) override {}
+    void set_pointer_limits(int, int, int, int) override {}
+    void set_pointer_visible(bool) override {}
+    std::optional<KeyStroke> next_key() override { return std::nullopt; }
+    void queue_tone(double, double, double) override {}
+    double sound_queued_seconds() override { return 0.0; }
+    bool end_requested() override { return false; }
+    std::string saved_pictures_place() override { return saved_place_; }
+    void program_ended(const Display&) override {}
+
+  private:
+    const std::string& saved_place_;
+};
+
 // A cell a terminal would show as nothing: a blank on black.
 bool empty(const TextCell& cell) {
     return character_text(cell.code) == " " && (cell.attribute & 0x70) == 0;
 }
 
 } // namespace
+
+Display closing_screen_alone(const std::string& saved_place) {
+    NoWorld host(saved_place);
+    // A Program holds both pages and more: too big for the stack of an X error handler.
+    const auto program = std::make_unique<Program>(host);
+    show_closing_screen(*program);
+    return program->machine.display();
+}
 
 std::string notice_text(const Display& display, TerminalColour colour) {
     std::string text;

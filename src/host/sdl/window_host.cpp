@@ -5,6 +5,7 @@
 #include "host/common/pointer_art.h"
 #include "host/common/printable.h"
 #include "host/common/standard_output.h"
+#include "host/sdl/display_watch.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
 #include "host/sdl/picture_save.h"
@@ -199,6 +200,8 @@ bool WindowHost::create(Message& why) {
         why = Message(outside(SDL_GetError()));
         return false;
     }
+    display_watch_ = std::make_unique<DisplayWatch>(
+        window_, [this](const Message& lost) { end_with_the_display_lost(lost); });
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
     if (fullscreen_) {
         enter_fullscreen();
@@ -252,6 +255,7 @@ WindowHost::~WindowHost() {
     // sends two) must not kill the program before it exits with the notice out.
     std::signal(SIGHUP, SIG_IGN);
 #endif
+    display_watch_.reset();
     sound_.reset();
     destroy_textures();
     if (renderer_ != nullptr) {
@@ -650,7 +654,19 @@ std::string WindowHost::saved_pictures_place() {
                : printable(folder_as_read(saved_folder_, std::getenv), most_path_characters);
 }
 
+void WindowHost::end_with_the_display_lost(const Message& why) {
+    // The window cannot show the closing screen any more, but the notice can still go out.
+    if (!notice_printed_) {
+        print_notice(closing_screen_alone(saved_pictures_place()));
+    }
+    report(why);
+    std::fflush(nullptr);
+    // Nothing of SDL's or Xlib's may run again on the lost display: straight out.
+    std::_Exit(1);
+}
+
 void WindowHost::print_notice(const Display& display) {
+    notice_printed_ = true;
     const bool terminal = isatty(fileno(notice_out_)) != 0;
     std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
