@@ -65,8 +65,9 @@ ScenarioResult run_scenario(std::string_view script, const ScenarioOptions& opti
         return result;
     }
     RecordingSink sink(result, options.write_files);
-    result.exit_code = run_headless(std::get<Script>(parsed), {*clock, !options.no_mouse}, sink,
-                                    &result.final_display);
+    HeadlessOptions run{*clock, !options.no_mouse};
+    run.skip_idle_passes = options.skip_idle_passes;
+    result.exit_code = run_headless(std::get<Script>(parsed), run, sink, &result.final_display);
     return result;
 }
 

@@ -4,6 +4,12 @@
 // and wrapping at midnight. Each spend() first advances the clock, then applies every script
 // event that has come due (a spend may cover several), then lets one typed key through, so a
 // line of typing reaches the program a key per machine operation, as from a quick typist.
+//
+// Waiting is cheap: when a waiting loop reports two passes in a row that changed nothing and
+// cost the same, the host lets the time of as many more such passes go by at once as fit before
+// anything can change (the next script event, the script's end, the countdown's next minute).
+// The clock then reads exactly what those passes would have made it, down to the last bit of
+// the double, so a run shows the same shots, dumps and tone log with or without the skipping.
 // The run is over (end_requested) on `close`, once the whole script has run, or when a file
 // could not be written. Whatever the run produces (shots, dumps, tones, the final text screen)
 // goes to a HeadlessSink: files for the command line, memory for tests.
@@ -15,8 +21,10 @@
 #include "platform/host.h"
 
 #include <deque>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pip {
 
@@ -26,6 +34,9 @@ struct HeadlessOptions {
     double clock_s = 12 * 3600.0;              // the virtual clock at the start
     bool mouse = true;                         // false: as if no mouse driver answered
     const OwnPictures* own_pictures = nullptr; // chooser pages 3 and on (--pictures)
+    // Waiting loops' passes that change nothing have their time go by at once (idle_pass);
+    // false runs every one of them, for the tests that show it makes no difference.
+    bool skip_idle_passes = true;
 };
 
 // One sound item as scheduled: a note's sounding part, or a rest's whole length at frequency 0.
@@ -84,6 +95,7 @@ class HeadlessHost : public Host {
     double sound_queued_seconds() override;
 
     bool end_requested() override;
+    void idle_pass(Watching watching) override;
     void program_ended(const Display& display) override;
 
     bool pointer_visible() const { return pointer_visible_; }
@@ -94,6 +106,9 @@ class HeadlessHost : public Host {
   private:
     void apply(const ScriptEvent& event, const Display& display);
     double clock_at(double elapsed_s) const;
+    // The elapsed time before which the passes being skipped must end: the next event's, the
+    // script's end, the minute's.
+    double next_change_s(Watching watching) const;
 
     const Script& script_;
     HeadlessOptions options_;
@@ -107,10 +122,24 @@ class HeadlessHost : public Host {
     std::deque<KeyStroke> typed_;
     bool key_due_ = false;     // one typed key may go through until the next spend
     double sound_end_s_ = 0.0; // elapsed time at which the queued sound ends
+    // The costs spent since the last idle pass, and those of the idle pass before; a pass of
+    // more operations than this is never skipped.
+    static constexpr std::size_t most_idle_pass_costs = 64;
+    std::vector<double> pass_costs_;
+    std::vector<double> idle_pass_costs_;
+    bool pass_recorded_ = false; // pass_costs_ holds a whole pass since an idle one
+    bool input_in_pass_ = false; // a script event came since the last idle pass
+    Watching idle_watching_ = Watching::input;
     bool closed_ = false;
     bool failed_ = false;
     bool ended_ = false;
 };
+
+// The clock as spend() would leave it after passes of these costs, one after another, from
+// elapsed_s, as many as end before wake_s, within the clock's present binade: the
+// double's exact result of every addition, worked out at once. Returns elapsed_s itself when it
+// cannot be sure of every bit (a cost that falls halfway between two of the clock's steps).
+double skip_whole_passes(double elapsed_s, std::span<const double> costs, double wake_s);
 
 // Runs the colouring book on a HeadlessHost until the script, or the program, ends, and copies
 // the last display to final_display when one is given. Returns the exit status: 0, or 1 when

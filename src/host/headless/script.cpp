@@ -234,8 +234,8 @@ ScriptBuilder::Error ScriptBuilder::time_error(std::string_view command, std::st
                        " seconds (a day), not '", outside(word), "'");
     }
     if (now_s_ + seconds > most_script_s) {
-        return Message("the script's time line passes ", static_cast<int>(most_script_s / 86400),
-                       " days");
+        return Message("the script's time line passes a day (", static_cast<int>(most_script_s),
+                       " seconds)");
     }
     return std::nullopt;
 }
@@ -391,6 +391,9 @@ ScriptBuilder::Error ScriptBuilder::read_dump(const Words& words) {
 }
 
 ScriptBuilder::Error ScriptBuilder::read_output(const Words& words, EventKind kind) {
+    if (++outputs_ > most_outputs) {
+        return Message("more than ", most_outputs, " shot and dump lines");
+    }
     const std::string_view file = words.argument(0);
     if (file.find('\0') != std::string_view::npos) {
         return Message(ours(words.command), ": a file name cannot hold a NUL byte ('",

@@ -55,11 +55,14 @@ struct ScriptError {
 };
 
 // What a script may ask of the machine. Each is checked before anything runs, so that no script
-// runs until killed or fills the memory.
+// runs until killed, fills the memory or the disk, or keeps a core busy for long: the costliest
+// day of the program (a button held on the fill-set toggle, the light show) takes about half a
+// minute of one core, and 500 shots of the light show under 20 s.
 constexpr std::size_t most_script_bytes = 16 * 1024 * 1024; // a newline counted after each line
 constexpr std::size_t most_line_bytes = 64 * 1024;          // not counting the newline
 constexpr double most_wait_s = 86400.0;                     // one wait or click hold: a day
-constexpr double most_script_s = 30 * 86400.0;              // the whole time line: 30 days
+constexpr double most_script_s = 86400.0;                   // the whole time line: a day too
+constexpr int most_outputs = 500;                           // shot and dump lines
 
 // Builds a time line a line at a time, so that a reader need never hold the whole text. A UTF-8
 // byte-order mark before the first line is skipped; a carriage return before a newline too.
@@ -116,6 +119,7 @@ class ScriptBuilder {
     double now_s_ = 0.0;
     int line_ = 0;
     std::size_t bytes_ = 0;
+    int outputs_ = 0;
     bool numlock_ = false;
     std::optional<ScriptError> error_;
 };

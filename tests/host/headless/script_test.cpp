@@ -181,10 +181,10 @@ TEST(HeadlessScript, AnyBytesParseOrNameALineOfTheText) {
 
 // Each limit holds exactly at its edge and refuses one step past it.
 TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
-    const auto days = [](int count, const std::string& last) {
+    const auto lines = [](int count, const std::string& line, const std::string& last = "") {
         std::string text;
-        for (int day = 0; day < count; ++day) {
-            text += "wait 86400\n";
+        for (int i = 0; i < count; ++i) {
+            text += line + "\n";
         }
         return text + last;
     };
@@ -198,9 +198,13 @@ TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
         {"wait 86400.001", 1, "wait: at most 86400 seconds (a day), not '86400.001'"},
         {"click 1 1 86399.9", 0, ""},
         {"click 1 1 86399.95", 1, "click: at most 86400 seconds (a day), not '86399.95'"},
-        {days(30, ""), 0, ""},
-        {days(30, "wait 0.001"), 31, "the script's time line passes 30 days"},
-        {days(29, "wait 86399.9\nclick 0 0 0.001"), 31, "the script's time line passes 30 days"},
+        {lines(24, "wait 3600"), 0, ""},
+        {lines(24, "wait 3600", "wait 0.001"), 25,
+         "the script's time line passes a day (86400 seconds)"},
+        {"wait 86399.9\nclick 0 0 0.001", 2,
+         "the script's time line passes a day (86400 seconds)"},
+        {lines(250, "shot a.png") + lines(250, "dump a.txt 1"), 0, ""},
+        {lines(500, "dump a.txt", "shot a.png"), 501, "more than 500 shot and dump lines"},
         {std::string(most_line_bytes, '#'), 0, ""},
         {std::string(most_line_bytes + 1, '#'), 1, "the line is longer than 65536 bytes"},
         {"# a\r\n" + std::string(most_line_bytes, '#') + "\r\n", 0, ""}, // the CR is not counted
@@ -224,7 +228,7 @@ TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
         EXPECT_EQ(error->line, c.line) << shown;
         EXPECT_EQ(error->message.text(), c.message) << shown;
     }
-    EXPECT_EQ(std::get<Script>(parse_script(days(30, ""))).length_s, most_script_s);
+    EXPECT_EQ(std::get<Script>(parse_script(lines(24, "wait 3600"))).length_s, most_script_s);
 }
 
 } // namespace
