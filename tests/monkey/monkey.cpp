@@ -547,6 +547,10 @@ class MonkeyHost : public HeadlessHost {
         watch_.time(elapsed_seconds());
     }
     bool end_requested() override { return watch_.failed() || HeadlessHost::end_requested(); }
+    void idle_pass(Watching watching) override {
+        HeadlessHost::idle_pass(watching);
+        watch_.skipped_to(elapsed_seconds());
+    }
 
   private:
     LoopWatch& watch_;
