@@ -21,7 +21,6 @@
 #include "platform/host.h"
 
 #include <deque>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,12 +133,6 @@ class HeadlessHost : public Host {
     bool failed_ = false;
     bool ended_ = false;
 };
-
-// The clock as spend() would leave it after passes of these costs, one after another, from
-// elapsed_s, as many as end before wake_s, within the clock's present binade: the
-// double's exact result of every addition, worked out at once. Returns elapsed_s itself when it
-// cannot be sure of every bit (a cost that falls halfway between two of the clock's steps).
-double skip_whole_passes(double elapsed_s, std::span<const double> costs, double wake_s);
 
 // Runs the colouring book on a HeadlessHost until the script, or the program, ends, and copies
 // the last display to final_display when one is given. Returns the exit status: 0, or 1 when

@@ -1,7 +1,7 @@
 // Waiting made cheap: the passes of a waiting loop that change nothing have their time go by at
 // once. The clock must read exactly what running every pass would have made it, so that a run
 // shows the same with the skipping as without.
-#include "host/headless/headless_host.h"
+#include "host/headless/idle_skip.h"
 #include "scenario.h"
 
 #include <algorithm>
