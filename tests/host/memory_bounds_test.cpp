@@ -1,58 +1,17 @@
 // What memory a run may take, from the outside: a script's size bounds its memory, and a run
 // that runs out of it ends with one line and status 1, never an abort.
-#include "host/file_checks.h"
+#include "host/run_program.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace pip {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Ended {
-    int status = -1; // the exit status, or 128 + the signal that ended it
-    std::string err;
-    long peak_kib = 0; // the most memory it held
-};
-
-// pippaloo ARGUMENTS in folder, its address space limited to limit_kib (0: no limit).
-Ended run(const fs::path& folder, const std::vector<std::string>& arguments, long limit_kib) {
-    const fs::path err = folder / "stderr.txt";
-    const pid_t child = fork();
-    if (child == 0) {
-        const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int out_fd = ::open("/dev/null", O_WRONLY);
-        if (err_fd < 0 || out_fd < 0 || dup2(err_fd, STDERR_FILENO) < 0 ||
-            dup2(out_fd, STDOUT_FILENO) < 0 || chdir(folder.c_str()) != 0) {
-            _exit(127);
-        }
-        if (limit_kib > 0) {
-            const rlimit limit{static_cast<rlim_t>(limit_kib) * 1024,
-                               static_cast<rlim_t>(limit_kib) * 1024};
-            setrlimit(RLIMIT_AS, &limit);
-        }
-        std::vector<char*> argv{const_cast<char*>(PIPPALOO_BINARY)};
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(PIPPALOO_BINARY, argv.data());
-        _exit(127);
-    }
-    int raw = 0;
-    rusage usage{};
-    wait4(child, &raw, 0, &usage);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), read_file(err),
-            usage.ru_maxrss};
-}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool measuring_memory = false; // the sanitizer's own shadow memory is most of it
@@ -75,7 +34,7 @@ TEST(MemoryBounds, AScriptOfSixteenMebibytesIsHeldInAbout200Megabytes) {
         }
         script << "jump\n";
     }
-    const Ended ended = run(scratch.path(), {"--headless", "presses.txt"}, 0);
+    const ProgramEnd ended = run_program(scratch.path(), {{"--headless", "presses.txt"}});
     EXPECT_EQ(ended.status, 2) << ended.err;
     EXPECT_NE(ended.err.find(": unknown command 'jump'"), std::string::npos) << ended.err;
     EXPECT_LT(ended.peak_kib, 200 * 1024);
@@ -103,7 +62,8 @@ TEST(MemoryBounds, RunningOutOfMemoryEndsWithOneLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());
-        const Ended ended = run(scratch.path(), c.arguments, c.limit_kib);
+        const ProgramEnd ended =
+            run_program(scratch.path(), {c.arguments, ProgramRun::Output::file, c.limit_kib});
         EXPECT_EQ(ended.status, 1);
         EXPECT_EQ(ended.err, "pippaloo: out of memory\n");
     }

@@ -2,19 +2,16 @@
 // holds (a terminal escape, a line break, a direction override, a C1 control), with the name
 // shown escaped. The file modes run as the pippaloo binary, the window's saves in-process on
 // SDL's dummy drivers.
-#include "host/common/png_file.h"
 #include "host/common/printable.h"
 #include "host/file_checks.h"
+#include "host/run_program.h"
 #include "host/sdl/sdl_fixture.h"
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace pip {
@@ -60,19 +57,6 @@ bool drives_the_terminal(std::string_view text) {
     return false;
 }
 
-// A square outline, a picture the own-picture reader takes.
-void write_square(const fs::path& path) {
-    std::vector<std::uint32_t> pixels(100 * 100, 0xFFFFFF);
-    for (int i = 10; i < 90; ++i) {
-        pixels[static_cast<std::size_t>(10 * 100 + i)] = 0;
-        pixels[static_cast<std::size_t>(89 * 100 + i)] = 0;
-        pixels[static_cast<std::size_t>(i * 100 + 10)] = 0;
-        pixels[static_cast<std::size_t>(i * 100 + 89)] = 0;
-    }
-    std::string error;
-    ASSERT_TRUE(write_png(path.string(), pixels, 100, 100, error)) << error;
-}
-
 class OutsideTextInMessages : public SdlHostFixture {
   protected:
     struct Printed {
@@ -80,29 +64,10 @@ class OutsideTextInMessages : public SdlHostFixture {
         std::string err;
     };
 
-    // pippaloo with these arguments, in the scratch folder, each argument passed as it is.
+    // pippaloo with these arguments in the scratch folder.
     Printed run(const std::vector<std::string>& arguments) {
-        const fs::path out = dir() / "stdout.txt";
-        const fs::path err = dir() / "stderr.txt";
-        const pid_t child = fork();
-        if (child == 0) {
-            const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out_fd < 0 || err_fd < 0 || dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0 ||
-                chdir(dir().c_str()) != 0) {
-                _exit(127);
-            }
-            std::vector<char*> argv{const_cast<char*>(PIPPALOO_BINARY)};
-            for (const std::string& argument : arguments) {
-                argv.push_back(const_cast<char*>(argument.c_str()));
-            }
-            argv.push_back(nullptr);
-            execv(PIPPALOO_BINARY, argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return {read_file(out), read_file(err)};
+        const ProgramEnd ended = run_program(dir(), {arguments});
+        return {ended.out, ended.err};
     }
 
     // F2 in a window saving into folder: what it says on standard error, and the closing
@@ -142,9 +107,9 @@ TEST_F(OutsideTextInMessages, EveryKindOfMessageIsOneShortLineWithTheNameEscaped
     std::ofstream(d / "junk" / (hostile + ".png")) << "no picture here";
     fs::create_directories(d / "full");
     for (int i = 0; i < 45; ++i) {
-        write_square(d / "full" / (std::to_string(100 + i) + ".png"));
+        ASSERT_TRUE(write_square_picture(d / "full" / (std::to_string(100 + i) + ".png")));
     }
-    write_square(d / "full" / ("~" + hostile + ".png"));
+    ASSERT_TRUE(write_square_picture(d / "full" / ("~" + hostile + ".png")));
     std::ofstream(d / "a-file") << "in the way";
     // Folders whose first file's name is taken by a folder, so that the file cannot be placed.
     for (const char* first : {"p1-01.png", "pippaloo-48.png"}) {

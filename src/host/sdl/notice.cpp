@@ -1,6 +1,7 @@
 #include "host/sdl/notice.h"
 
 #include "host/common/character_text.h"
+#include "host/common/still_host.h"
 #include "shell/closing.h"
 
 #include <memory>
@@ -28,23 +29,12 @@ std::string ansi_escape(std::uint8_t attribute) {
     return escape;
 }
 
-// A host that asks nothing of the world: the closing screen drawn on it is all there is.
-class NoWorld final : public Host {
+// A host with nothing behind it but where the saves went: the closing screen drawn on it is all
+// there is.
+class SavesAlone final : public StillHost {
   public:
-    explicit NoWorld(const std::string& saved_place) : saved_place_(saved_place) {}
-    double clock_seconds() override { return 0.0; }
-    void spend(double, const Display&) override {}
-    bool mouse_installed() override { return false; }
-    PointerState pointer() override { return {}; }
-    void warp_pointer(int, int) override {}
-    void set_pointer_limits(int, int, int, int) override {}
-    void set_pointer_visible(bool) override {}
-    std::optional<KeyStroke> next_key() override { return std::nullopt; }
-    void queue_tone(double, double, double) override {}
-    double sound_queued_seconds() override { return 0.0; }
-    bool end_requested() override { return false; }
+    explicit SavesAlone(const std::string& saved_place) : saved_place_(saved_place) {}
     std::string saved_pictures_place() override { return saved_place_; }
-    void program_ended(const Display&) override {}
 
   private:
     const std::string& saved_place_;
@@ -58,7 +48,7 @@ bool empty(const TextCell& cell) {
 } // namespace
 
 Display closing_screen_alone(const std::string& saved_place) {
-    NoWorld host(saved_place);
+    SavesAlone host(saved_place);
     // A Program holds both pages and more: too big for the stack of an X error handler.
     const auto program = std::make_unique<Program>(host);
     show_closing_screen(*program);
