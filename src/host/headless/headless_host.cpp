@@ -35,7 +35,11 @@ std::string text_screen(const Display& display) {
 }
 
 HeadlessHost::HeadlessHost(const Script& script, const HeadlessOptions& options, HeadlessSink& sink)
-    : script_(script), options_(options), sink_(sink) {}
+    : script_(script), options_(options), sink_(sink), next_event_s_(next_event_time()) {}
+
+double HeadlessHost::next_event_time() const {
+    return next_event_ < script_.events.size() ? script_.events[next_event_].at_s : no_event_s;
+}
 
 double HeadlessHost::clock_at(double elapsed_s) const {
     const double t = std::fmod(options_.clock_s + elapsed_s, seconds_per_day);
@@ -47,15 +51,16 @@ double HeadlessHost::clock_seconds() {
 }
 
 void HeadlessHost::spend(double seconds, const Display& display) {
-    if (pass_costs_.size() <= most_idle_pass_costs) {
-        pass_costs_.push_back(sane(seconds));
+    if (pass_cost_count_ < most_idle_pass_costs) {
+        pass_costs_[pass_cost_count_] = sane(seconds);
     }
+    ++pass_cost_count_;
     elapsed_s_ += sane(seconds);
-    while (next_event_ < script_.events.size() && !closed_ && !failed_ &&
-           script_.events[next_event_].at_s <= elapsed_s_) {
+    while (next_event_s_ <= elapsed_s_ && !closed_ && !failed_) {
         apply(script_.events[next_event_], display);
         input_in_pass_ = true;
         ++next_event_;
+        next_event_s_ = next_event_time();
     }
     key_due_ = true;
 }
@@ -135,23 +140,25 @@ double HeadlessHost::sound_queued_seconds() {
 
 void HeadlessHost::idle_pass(Watching watching) {
     // Input that came during the pass, after the pass looked, is the next pass's to act on.
-    const bool repeated = pass_recorded_ && !input_in_pass_ && watching == idle_watching_ &&
-                          pass_costs_.size() <= most_idle_pass_costs &&
-                          pass_costs_ == idle_pass_costs_ && !pass_costs_.empty();
+    const std::span<const double> costs(pass_costs_.data(),
+                                        std::min(pass_cost_count_, most_idle_pass_costs));
+    const bool repeated =
+        pass_recorded_ && !input_in_pass_ && watching == idle_watching_ &&
+        pass_cost_count_ <= most_idle_pass_costs && !costs.empty() &&
+        std::equal(costs.begin(), costs.end(), idle_pass_costs_.begin(), idle_pass_costs_.end());
     // Typed keys still to come reach the machine one a spend: not a pass that changes nothing.
     if (options_.skip_idle_passes && repeated && typed_.empty() && !closed_ && !failed_) {
-        elapsed_s_ = skip_whole_passes(elapsed_s_, pass_costs_, next_change_s(watching));
+        elapsed_s_ = skip_whole_passes(elapsed_s_, costs, next_change_s(watching));
     }
-    std::swap(idle_pass_costs_, pass_costs_);
-    pass_costs_.clear();
+    idle_pass_costs_.assign(costs.begin(), costs.end());
+    pass_cost_count_ = 0;
     pass_recorded_ = true;
     input_in_pass_ = false;
     idle_watching_ = watching;
 }
 
 double HeadlessHost::next_change_s(Watching watching) const {
-    double wake_s =
-        next_event_ < script_.events.size() ? script_.events[next_event_].at_s : script_.length_s;
+    double wake_s = std::min(next_event_s_, script_.length_s);
     if (watching == Watching::input_and_minute) {
         // A little short of the minute, so that no skipped pass can read the next one.
         constexpr double before_minute_s = 1e-3;
@@ -162,7 +169,7 @@ double HeadlessHost::next_change_s(Watching watching) const {
 }
 
 bool HeadlessHost::end_requested() {
-    const bool script_done = next_event_ == script_.events.size() && elapsed_s_ >= script_.length_s;
+    const bool script_done = next_event_s_ == no_event_s && elapsed_s_ >= script_.length_s;
     return closed_ || failed_ || script_done;
 }
 

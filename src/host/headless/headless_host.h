@@ -20,7 +20,9 @@
 #include "host/headless/script.h"
 #include "platform/host.h"
 
+#include <array>
 #include <deque>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -108,11 +110,15 @@ class HeadlessHost : public Host {
     // The elapsed time before which the passes being skipped must end: the next event's, the
     // script's end, the minute's.
     double next_change_s(Watching watching) const;
+    // When the event next_event_ is due; no_event_s once every event has been applied.
+    double next_event_time() const;
+    static constexpr double no_event_s = std::numeric_limits<double>::infinity();
 
     const Script& script_;
     HeadlessOptions options_;
     HeadlessSink& sink_;
     std::size_t next_event_ = 0;
+    double next_event_s_;    // when it is due, looked up as each event is applied, not every spend
     double elapsed_s_ = 0.0; // since the start, not wrapped
     PointerState pointer_{}; // the buttons held now
     ClickLatch latch_;
@@ -124,7 +130,8 @@ class HeadlessHost : public Host {
     // The costs spent since the last idle pass, and those of the idle pass before; a pass of
     // more operations than this is never skipped.
     static constexpr std::size_t most_idle_pass_costs = 64;
-    std::vector<double> pass_costs_;
+    std::array<double, most_idle_pass_costs> pass_costs_{};
+    std::size_t pass_cost_count_ = 0; // spends since the last idle pass, the first ones kept
     std::vector<double> idle_pass_costs_;
     bool pass_recorded_ = false; // pass_costs_ holds a whole pass since an idle one
     bool input_in_pass_ = false; // a script event came since the last idle pass
