@@ -3,7 +3,8 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # What the program alone needs to build; the tests, the benchmarks and the desktop files' checks
 # need the rest as well.
-PROGRAM_DEB_PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev zlib1g-dev libcairo2-dev
+PROGRAM_DEB_PACKAGES = g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev \
+                       libcairo2-dev
 TEST_DEB_PACKAGES = libgtest-dev libbenchmark-dev desktop-file-utils appstream groff
 DEB_PACKAGES = $(PROGRAM_DEB_PACKAGES) $(TEST_DEB_PACKAGES)
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,7 +1,7 @@
 // The present conversion: the display as 0xRRGGBB pixels, which every frame of the window and
 // every headless shot goes through. Items are the 640x350 output pixels.
-#include "bench_host.h"
 #include "host/common/frame.h"
+#include "host/common/still_host.h"
 #include "shell/start_up.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +12,7 @@ namespace pip {
 namespace {
 
 void BM_RenderFrameWorkingScreen(benchmark::State& state) {
-    BenchHost host;
+    StillHost host;
     auto program = std::make_unique<Program>(host);
     program->machine.set_screen_mode(ScreenMode::graphics);
     program->machine.set_text_grid(80, 43);
@@ -28,7 +28,7 @@ BENCHMARK(BM_RenderFrameWorkingScreen);
 
 // The closing notice: the 80x25 text screen in 8x14 cells.
 void BM_RenderFrameTextScreen(benchmark::State& state) {
-    BenchHost host;
+    StillHost host;
     Machine m(host);
     m.set_screen_mode(ScreenMode::text);
     m.set_text_grid(80, 25);

@@ -1,6 +1,6 @@
 // What ellipses and path strings cost in real time: the pictures draw hundreds of each, and a
 // huge or far-off ellipse must cost no more than the rows it can show.
-#include "bench_host.h"
+#include "host/common/still_host.h"
 #include "platform/machine.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@ struct Shape {
 };
 
 void ellipse(benchmark::State& state, Shape shape) {
-    BenchHost host;
+    StillHost host;
     Machine m(host);
     m.set_screen_mode(ScreenMode::graphics);
     for (auto _ : state) {
@@ -41,7 +41,7 @@ BENCHMARK_CAPTURE(ellipse, huge_r30000_off_page, Shape{{-40000, 175}, 30000, opt
 BENCHMARK_CAPTURE(ellipse, largest_radius, Shape{{320, 175}, 2147483647, options(1.0)});
 
 void pine_tree_path(benchmark::State& state) {
-    BenchHost host;
+    StillHost host;
     Machine m(host);
     m.set_screen_mode(ScreenMode::graphics);
     for (auto _ : state) {

@@ -1,6 +1,6 @@
 // What a picture costs to draw in real time, for every picture of both pages and the two chooser
 // pages, each drawn on the cleared drawing area as a pick draws it.
-#include "bench_host.h"
+#include "host/common/still_host.h"
 #include "pictures/pictures.h"
 #include "shell/frames.h"
 
@@ -14,7 +14,7 @@ namespace {
 // The graphics screen with the 80x43 grid and the cleared drawing area, kept on page 1 so that
 // each run starts from it.
 struct Sheet {
-    BenchHost host;
+    StillHost host;
     std::unique_ptr<Machine> m = std::make_unique<Machine>(host);
     Sheet() {
         m->set_screen_mode(ScreenMode::graphics);

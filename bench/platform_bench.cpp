@@ -1,7 +1,7 @@
 // The speed of the platform's heavy services: flood fills of the whole drawing area and of busy
 // outlines, beside a whole-page copy, the plainest operation that touches as many pixels.
 // Items are pixels, so items per second gives the time per pixel.
-#include "bench_host.h"
+#include "host/common/still_host.h"
 #include "platform/machine.h"
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ constexpr Point start{200, 150};
 
 // The drawing area's frame, as its innermost pixel lines: x 14 and 498, y 28 and 298.
 struct DrawingArea {
-    BenchHost host;
+    StillHost host;
     Machine m{host};
     DrawingArea() {
         m.set_screen_mode(ScreenMode::graphics);

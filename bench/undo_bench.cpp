@@ -1,8 +1,8 @@
 // Undo of fills: the time one undo takes with a full history of 50 steps, and what the history
 // holds then, for a picture coloured region by region (the house) and for the largest fills
 // there are (the whole empty drawing area, again and again).
-#include "bench_host.h"
 #include "colouring/palette.h"
+#include "host/common/still_host.h"
 #include "pictures/pictures.h"
 #include "program/program.h"
 #include "program/screen_layout.h"
@@ -28,7 +28,7 @@ std::vector<Point> fill_points() {
 
 // A program showing the house (or the empty area), with 50 fills made in two colours by turns,
 // so that every fill changes what it pours over.
-std::unique_ptr<Program> coloured(BenchHost& host, bool picture) {
+std::unique_ptr<Program> coloured(StillHost& host, bool picture) {
     auto program = std::make_unique<Program>(host);
     program->machine.set_screen_mode(ScreenMode::graphics);
     program->machine.set_text_grid(80, 43);
@@ -46,7 +46,7 @@ std::unique_ptr<Program> coloured(BenchHost& host, bool picture) {
 }
 
 void undo_with_fifty_steps(benchmark::State& state) {
-    BenchHost host;
+    StillHost host;
     const bool picture = state.range(0) == 1;
     const auto program = coloured(host, picture);
     const double steps = static_cast<double>(program->fills.steps());

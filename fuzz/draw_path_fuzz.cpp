@@ -1,7 +1,7 @@
 // draw_path with any string, from any pen position, inside any clip rectangle: nothing is drawn
 // outside the clip rectangle or on page 1.
-#include "bench/bench_host.h"
 #include "fuzz_input.h"
+#include "host/common/still_host.h"
 #include "platform/machine.h"
 
 #include <cstdlib>
@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pip;
     FuzzInput in(data, size);
-    BenchHost host;
+    StillHost host;
     auto m = std::make_unique<Machine>(host);
     m->set_screen_mode(ScreenMode::graphics);
 

@@ -6,8 +6,8 @@
 //
 // Most inputs work in a small window of the page (walled in with the border colour, so that a
 // run stays fast) placed anywhere, across the page's edges too; the rest use the whole page.
-#include "bench/bench_host.h"
 #include "fuzz_input.h"
+#include "host/common/still_host.h"
 #include "platform/machine.h"
 
 #include <algorithm>
@@ -66,7 +66,7 @@ std::vector<std::uint8_t> reachable(const Page& page, Rect clip, int x, int y, i
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    BenchHost host;
+    StillHost host;
     auto m = std::make_unique<Machine>(host);
     m->set_screen_mode(ScreenMode::graphics);
 

@@ -1,8 +1,8 @@
 // play_music with any string, on a host whose spend does nothing: every tone it queues has a
 // pitch of the speaker's range (or none, a rest) and a sane length, no more tones than the
 // string has letters, and the wait it reports is never negative.
-#include "bench/bench_host.h"
 #include "fuzz_input.h"
+#include "host/common/still_host.h"
 #include "platform/machine.h"
 
 #include <cmath>
@@ -11,7 +11,7 @@
 
 namespace {
 
-class MusicHost : public pip::BenchHost {
+class MusicHost : public pip::StillHost {
   public:
     std::size_t tones = 0;
     double queued_s = 0.0;

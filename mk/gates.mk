@@ -10,7 +10,7 @@
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
-FUZZ_TARGETS = draw_path play_music script flood_fill own_picture
+FUZZ_TARGETS = draw_path play_music script flood_fill own_picture idle_skip
 MONKEY_SECONDS ?= 30000
 MONKEY_SEED ?= 1
 GATE_DEB_PACKAGES = clang xvfb openbox x11-utils xdotool imagemagick bc

@@ -14,26 +14,29 @@ class RecordingSink : public HeadlessSink {
     RecordingSink(ScenarioResult& result, bool write_files)
         : result_(result), files_("scenario", nullptr, nullptr), write_files_(write_files) {}
 
-    bool shot(const ScriptEvent& event, const Display& display) override {
-        record(event, display);
-        return !write_files_ || files_.shot(event, display);
+    bool shot(int line, std::string_view file, const Display& display) override {
+        record(EventKind::shot, file, 0, display);
+        return !write_files_ || files_.shot(line, file, display);
     }
-    bool dump(const ScriptEvent& event, const Display& display) override {
-        record(event, display);
-        return !write_files_ || files_.dump(event, display);
+    bool dump(int line, std::string_view file, int page, const Display& display) override {
+        record(EventKind::dump, file, page, display);
+        return !write_files_ || files_.dump(line, file, page, display);
     }
     bool tone(const ToneItem& tone) override {
         result_.tones.push_back(tone);
         return true;
     }
-    void program_ended(std::string_view text) override { result_.out += text; }
+    bool program_ended(std::string_view text) override {
+        result_.out += text;
+        return true;
+    }
 
   private:
-    void record(const ScriptEvent& event, const Display& display) {
+    void record(EventKind kind, std::string_view file, int page, const Display& display) {
         Capture& capture = result_.captures.emplace_back();
-        capture.kind = event.kind;
-        capture.file = event.file;
-        capture.page = event.page;
+        capture.kind = kind;
+        capture.file = std::string(file);
+        capture.page = page;
         capture.display = display;
         if (display.mode == ScreenMode::text) {
             capture.text = text_screen(display);
@@ -58,12 +61,13 @@ ScenarioResult run_scenario(std::string_view script, const ScenarioOptions& opti
     const auto parsed = parse_script(script);
     if (const auto* error = std::get_if<ScriptError>(&parsed)) {
         result.exit_code = 2;
-        result.error = "scenario:" + std::to_string(error->line) + ": " + error->message;
+        result.error = "scenario:" + std::to_string(error->line) + ": " + error->message.text();
         return result;
     }
     RecordingSink sink(result, options.write_files);
-    result.exit_code = run_headless(std::get<Script>(parsed), {*clock, !options.no_mouse}, sink,
-                                    &result.final_display);
+    HeadlessOptions run{*clock, !options.no_mouse};
+    run.skip_idle_passes = options.skip_idle_passes;
+    result.exit_code = run_headless(std::get<Script>(parsed), run, sink, &result.final_display);
     return result;
 }
 

@@ -28,6 +28,7 @@ struct ScenarioOptions {
     std::string clock = "12:00:00"; // the virtual clock at the start, HH:MM:SS
     bool no_mouse = false;          // as if no mouse driver answered
     bool write_files = false;       // also write shot and dump files, as the command line does
+    bool skip_idle_passes = true;   // as the runner does; false runs every waiting pass
 };
 
 // What one `shot` or `dump` line saw.

@@ -66,6 +66,9 @@ void take_starting_point(Program& program) {
     while (buttons == 0) {
         program.report_pass(LoopPass::arrow_start);
         program.input.mouse_read(x, y, buttons);
+        if (buttons == 0) {
+            program.report_idle_pass();
+        }
     }
     program.input.mouse_hide();
     m.plot_point(x, y); // outside the clip rectangle only the pen moves
@@ -106,6 +109,9 @@ void draw_until_quit(Program& program) {
         }
         keep_pen_inside(m);
         key = m.read_key();
+        if (key.empty()) {
+            program.report_idle_pass(); // the pen inside and no key: the next pass draws nothing
+        }
     } while (key != "Q" && key != "q");
 }
 

@@ -81,12 +81,12 @@ void set_countdown(Program& program) {
     program.input.mouse_show();
 }
 
-void check_countdown(Program& program) {
+bool check_countdown(Program& program) {
     Machine& m = program.machine;
     SharedState& s = program.state;
     if (!s.timer_on) {
         m.print_at(box_row, label_column, count_colour, label);
-        return;
+        return true;
     }
     const int left = minutes_left(s);
     m.set_colours(count_colour);
@@ -94,10 +94,14 @@ void check_countdown(Program& program) {
     // A count whose last minute went by while a modal action held the loops shows 0 and ends
     // now, rather than running on below 0.
     m.print_number(std::max(left, 0));
+    const std::int16_t counted_minute = s.last_minute;
     s.last_minute = static_cast<std::int16_t>(minute_of_hour(m));
     if (left <= 0) {
         times_up(program);
+        return false;
     }
+    // The next check shows the count from the minute read now.
+    return s.last_minute == counted_minute;
 }
 
 void times_up(Program& program) {

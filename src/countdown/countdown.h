@@ -18,8 +18,10 @@ namespace pip {
 
 // Reads two keys into timer_minutes; on for 1 to 45 minutes, off for anything else.
 void set_countdown(Program& program);
-// Shows " Timer " when off, else the minutes left, and signals the end.
-void check_countdown(Program& program);
+// Shows " Timer " when off, else the minutes left, and signals the end. Whether the box stays as
+// the check left it until the next minute (no new minute was counted and nothing ended), so that
+// a pass that did nothing else changed nothing.
+bool check_countdown(Program& program);
 // The end tune with "Times Up" for about three seconds, then the same count again.
 void times_up(Program& program);
 // The countdown starts afresh from the present minute with timer_minutes.

@@ -33,6 +33,10 @@ struct KeyStroke {
 // show's Space.
 enum class AwaitedKeys { none, digits, arrow_drawing, space };
 
+// What a waiting loop's pass looks at: the pointer and the keys only, or the time of day's
+// minute too (the countdown).
+enum class Watching { input, input_and_minute };
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -62,6 +66,13 @@ class Host {
 
     // The outside world asks the program to end (window closed, SIGTERM, end of a script).
     virtual bool end_requested() = 0;
+
+    // The program has just made a pass of a loop that waits, and found nothing to act on: the
+    // passes it makes next are the same as this one, at the same cost, and change nothing until
+    // input arrives (or, watching the minute too, the time of day reaches its next minute). A
+    // host on a virtual clock may let those passes' time go by at once; a host on a real clock
+    // has nothing to do.
+    virtual void idle_pass(Watching) {}
 
     // Asked once, after an end request has stopped the program: whether it ends through its
     // closing screen all the same, drawn at once (the host then passes no time, plays nothing and

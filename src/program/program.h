@@ -75,6 +75,12 @@ struct Program {
         }
     }
 
+    // A waiting loop's pass found nothing to act on and leaves everything as its next pass
+    // will (Host::idle_pass).
+    void report_idle_pass(Watching watching = Watching::input) {
+        machine.host().idle_pass(watching);
+    }
+
     Machine machine;
     MouseAndKeyboard input;
     SharedState state;

@@ -7,6 +7,9 @@ std::string wait_key(Program& program, LoopPass pass) {
     while (key.empty()) {
         program.report_pass(pass);
         key = program.machine.read_key();
+        if (key.empty()) {
+            program.report_idle_pass();
+        }
     }
     return key;
 }

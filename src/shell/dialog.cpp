@@ -85,6 +85,7 @@ Answer confirm(Program& program, std::string_view title, int title_colour) {
         s.button_state = 0;
         input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
         if (s.button_state != 1) {
+            program.report_idle_pass();
             continue;
         }
         if (dialog_yes_hit.contains(s.pointer_x, s.pointer_y)) {

@@ -77,6 +77,9 @@ Loop chooser_pick(Program& program) {
         program.report_pass(LoopPass::chooser_pick);
         program.input.mouse_read(s.pointer_x, s.pointer_y, s.button_state);
         cell = chooser_cell_at(s.pointer_x, s.pointer_y);
+        if (!cell) {
+            program.report_idle_pass();
+        }
     }
     if (is_own_page(program.own_pictures, s.current_page)) {
         if (own_picture(program, *cell) == nullptr) {
@@ -131,6 +134,15 @@ bool quit(Program& program) {
 void answer_undo(Program& program) {
     if (program.machine.host().undo_requested()) {
         undo_fill(program);
+    }
+}
+
+// The end of a main loop's pass: with no left button down nothing was acted on, and with the
+// countdown box steady too the pass changed nothing (a held left button may act again).
+void report_pass_end(Program& program, bool countdown_steady) {
+    if (program.state.button_state != 1 && countdown_steady) {
+        program.report_idle_pass(program.state.timer_on ? Watching::input_and_minute
+                                                        : Watching::input);
     }
 }
 
@@ -198,7 +210,7 @@ Loop picture_passes(Program& program, PictureKind kind) {
                 }
             }
         }
-        check_countdown(program);
+        report_pass_end(program, check_countdown(program));
     }
 }
 
@@ -232,7 +244,7 @@ Loop chooser_loop(Program& program) {
                 }
             }
         }
-        check_countdown(program);
+        report_pass_end(program, check_countdown(program));
     }
 }
 

@@ -3,9 +3,10 @@
 # with a key, pick a picture, choose a swatch, colour a region, and check the window through its
 # scaling against what the headless runner shows for the same input; then Quit through the
 # dialog and check the exit status and the printed notice. Then, on a 16:10 screen with no window
-# manager, the kiosk and F11: the page at 4:3 between black bars, and clicks landing. Last, the
-# kiosk under openbox: Alt+Tab and another program's window leave it shown and focused, and
-# Shift+Ctrl+Escape at the title's prompt ends the session.
+# manager, the kiosk and F11: the page at 4:3 between black bars, and clicks landing. Then the
+# display lost under the window three ways; last, the kiosk under openbox: Alt+Tab and another
+# program's window leave it shown and focused, and Shift+Ctrl+Escape at the title's prompt ends
+# the session.
 #
 #     tests/e2e/window_e2e.sh [PROGRAM]        (default build/pippaloo; `make e2e`)
 set -euo pipefail
@@ -156,6 +157,33 @@ done
 [ "${WIDTH}x$HEIGHT+$X+$Y" = "$windowed" ] ||
     fail "a second F11 left the window at ${WIDTH}x$HEIGHT+$X+$Y, not $windowed as before"
 step "F11 fills the screen the same way, and a second F11 gives the window back"
+
+# ---- The display lost under the window ------------------------------------------------------
+
+# Another program destroys the window, kills the program's connection, or the X server ends: one
+# line of the program's own on standard error (not Xlib's dump), the closing notice on standard
+# output, and status 1.
+check_display_lost() {
+    wait_for_end 10
+    [ "$program_status" = 1 ] || fail "$1: exit status $program_status, not 1 (program.log)"
+    [ "$(cat "$work/program.log")" = "pippaloo: $2" ] ||
+        fail "$1: standard error is not the one line 'pippaloo: $2' (program.log)"
+    grep -q "PIPPALOO COLORS" "$work/notice.txt" || fail "$1: no closing notice (notice.txt)"
+}
+kill -TERM "$program_pid"
+wait_for_end 10
+start_program "$program" --mute
+xdotool windowclose "$window"
+check_display_lost "the window destroyed" "the window was closed by another program"
+start_program "$program" --mute
+xdotool windowkill "$window"
+check_display_lost "the connection killed" "lost the connection to the display $DISPLAY"
+start_program "$program" --mute
+sleep 0.5
+kill "$xvfb_pid"
+check_display_lost "the X server ended" "lost the connection to the display $DISPLAY"
+xvfb_pid=""
+step "a display lost under the window gives one line, the notice and status 1"
 
 # ---- The kiosk under a window manager -------------------------------------------------------
 

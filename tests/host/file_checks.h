@@ -1,6 +1,8 @@
 // Reading back what the file writers wrote: PNGs as pixels, and scratch folders that go away.
 #pragma once
 
+#include "host/common/png_file.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,20 @@ inline std::string read_file(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A square outline on white, 100 pixels wide: a picture the own-picture reader takes.
+inline bool write_square_picture(const std::filesystem::path& path) {
+    constexpr int size = 100;
+    std::vector<std::uint32_t> pixels(size * size, 0xFFFFFF);
+    for (int i = 10; i < 90; ++i) {
+        pixels[static_cast<std::size_t>(10 * size + i)] = 0;
+        pixels[static_cast<std::size_t>(89 * size + i)] = 0;
+        pixels[static_cast<std::size_t>(i * size + 10)] = 0;
+        pixels[static_cast<std::size_t>(i * size + 89)] = 0;
+    }
+    std::string error;
+    return write_png(path.string(), pixels, size, size, error);
 }
 
 // A fresh empty folder under the system's temporary one, removed with the object.

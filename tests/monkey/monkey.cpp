@@ -547,6 +547,10 @@ class MonkeyHost : public HeadlessHost {
         watch_.time(elapsed_seconds());
     }
     bool end_requested() override { return watch_.failed() || HeadlessHost::end_requested(); }
+    void idle_pass(Watching watching) override {
+        HeadlessHost::idle_pass(watching);
+        watch_.skipped_to(elapsed_seconds());
+    }
 
   private:
     LoopWatch& watch_;
@@ -658,7 +662,7 @@ MonkeyReport run_monkey(const MonkeyOptions& options) {
         auto parsed = parse_script(text);
         if (const auto* error = std::get_if<ScriptError>(&parsed)) {
             report.faults.push_back(where + "script line " + std::to_string(error->line) + ": " +
-                                    error->message);
+                                    error->message.text());
             break;
         }
         HeadlessOptions headless;

@@ -46,6 +46,8 @@ class LoopWatch {
     void pass(const Program& program, LoopPass pass);
     // Virtual time since the start of the run, as it advances.
     void time(double elapsed_s);
+    // The host let the time of idle passes, each like the last one seen, go by at once.
+    void skipped_to(double elapsed_s) { now_s_ = last_pass_s_ = elapsed_s; }
     // The program has returned by itself: it must show its closing screen.
     void program_ended(const Program& program);
 

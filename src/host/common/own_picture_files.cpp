@@ -1,5 +1,7 @@
 #include "host/common/own_picture_files.h"
 
+#include "host/common/report.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -205,8 +207,9 @@ OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* 
     }
     if (error) {
         if (named) {
-            std::fprintf(messages, "pippaloo: cannot read the pictures folder %s: %s\n",
-                         folder.c_str(), error.message().c_str());
+            report(Message("cannot read the pictures folder ", outside_path(folder), ": ",
+                           outside(error.message())),
+                   messages);
         }
         return own;
     }
@@ -215,8 +218,9 @@ OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* 
     });
     for (const std::filesystem::path& path : files) {
         if (own.pictures.size() == static_cast<std::size_t>(most_own_pictures)) {
-            std::fprintf(messages, "pippaloo: room for %d own pictures; %s and later left out\n",
-                         most_own_pictures, path.string().c_str());
+            report(Message("room for ", most_own_pictures, " own pictures; ",
+                           outside_path(path.string()), " and later left out"),
+                   messages);
             break;
         }
         std::string why;
@@ -225,8 +229,7 @@ OwnPictures read_own_pictures(const std::string& folder, bool named, std::FILE* 
             why = unusable_because(conversion->report);
         }
         if (!why.empty()) {
-            std::fprintf(messages, "pippaloo: skipping %s: %s\n", path.string().c_str(),
-                         why.c_str());
+            report(Message("skipping ", outside_path(path.string()), ": ", outside(why)), messages);
             continue;
         }
         own.pictures.push_back(make_own_picture(path.filename().string(), std::move(*conversion)));

@@ -1,5 +1,6 @@
 #include "host/common/printable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -66,13 +67,30 @@ std::uint32_t code_point(std::string_view sequence) {
 
 } // namespace
 
-std::string printable(std::string_view text) {
-    std::string out;
-    std::size_t characters = 0;
-    std::size_t i = 0;
-    while (i < text.size() && characters < most_quoted_characters) {
+std::string printable(std::string_view text, std::size_t most_characters, Keep keep) {
+    // One character a well-formed UTF-8 sequence, or one byte.
+    const auto length_at = [&](std::size_t i) {
         const auto byte = static_cast<std::uint8_t>(text[i]);
-        const std::size_t length = byte >= 0x80 ? utf8_length(text.substr(i)) : 1;
+        return byte >= 0x80 ? std::max<std::size_t>(utf8_length(text.substr(i)), 1) : 1;
+    };
+    std::string out;
+    std::size_t i = 0;
+    if (keep == Keep::end) {
+        std::size_t characters = 0;
+        for (std::size_t at = 0; at < text.size(); at += length_at(at)) {
+            ++characters;
+        }
+        if (characters > most_characters) {
+            for (std::size_t dropped = characters - most_characters; dropped > 0; --dropped) {
+                i += length_at(i);
+            }
+            out = "...";
+        }
+    }
+    for (std::size_t characters = 0; i < text.size() && characters < most_characters;
+         ++characters) {
+        const auto byte = static_cast<std::uint8_t>(text[i]);
+        const std::size_t length = length_at(i);
         if (byte == '\\') {
             out += "\\\\";
         } else if (byte >= 0x20 && byte < 0x7F) {
@@ -87,14 +105,12 @@ std::string printable(std::string_view text) {
             } else {
                 out.append(sequence);
             }
-            i += length - 1;
         } else {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
             out += escaped;
         }
-        ++i;
-        ++characters;
+        i += length;
     }
     if (i < text.size()) {
         out += "...";

@@ -15,8 +15,13 @@ Message& Message::at(std::string_view file, int line) {
     return *this;
 }
 
+Message& Message::at(std::string_view file) {
+    place_ = printable(file);
+    return *this;
+}
+
 void Message::add(Outside part) {
-    text_ += printable(part.text);
+    text_ += printable(part.text, most_quoted_characters, part.path ? Keep::end : Keep::start);
 }
 
 std::string Message::line() const {

@@ -3,10 +3,12 @@
 //
 // A Message is built of parts. Our own words go in as string literals; whatever came from
 // outside the program (a file name, a path, an argument, a script's words, a library's or the
-// system's reason) goes in as outside(text) and is quoted through printable(), so that no
-// control byte, bidirectional override or megabyte-long word reaches the terminal. A std::string
-// cannot go in bare: the writer says which it is, outside(text) or ours(text) for words the
-// program made itself (a number, a list of option names).
+// system's reason) goes in as outside(text), or outside_path(path) for a path of a file or a
+// folder the program works on (cut at its start, so that a long one still shows the file's
+// name), and is quoted through printable(), so that no control byte, bidirectional override or
+// megabyte-long word reaches the terminal. A std::string cannot go in bare: the writer says
+// which it is, outside(text) or ours(text) for words the program made itself (a number, a list
+// of option names).
 #pragma once
 
 #include <cstdio>
@@ -19,9 +21,14 @@ namespace pip {
 // Text from outside the program, quoted through printable() wherever a message shows it.
 struct Outside {
     std::string_view text;
+    bool path = false; // a long one shows its end
 };
 constexpr Outside outside(std::string_view text) {
     return {text};
+}
+// A file's or a folder's path from outside, quoted the same way but cut at its start.
+constexpr Outside outside_path(std::string_view path) {
+    return {path, true};
 }
 
 // Words the program made itself at run time, shown as they are.
@@ -39,6 +46,8 @@ class Message {
 
     // The message is about line of file (a script); file is quoted like any outside text.
     Message& at(std::string_view file, int line);
+    // The message is about file as a whole: "FILE: ...".
+    Message& at(std::string_view file);
 
     // More words at the end, as the constructor takes them.
     template <class... Parts> Message& then(const Parts&... parts) {

@@ -30,41 +30,55 @@ int claim_temporary_name(const std::filesystem::path& folder, Claim claim) {
     return EEXIST;
 }
 
-// Gives a named temporary the name path only when nothing has that name. The rename that
-// refuses to replace is tried first; where the file system lacks it, a hard link does the same.
-int place_without_replacing(const std::filesystem::path& temporary,
+// Gives a named temporary the name path, both in base, only when nothing has that name. The
+// rename that refuses to replace is tried first; where the file system lacks it, a hard link does
+// the same.
+int place_without_replacing(int base, const std::filesystem::path& temporary,
                             const std::filesystem::path& path) {
     // The browser build compiles this folder too, and its C library has no such rename (it
     // writes no files).
 #ifdef RENAME_NOREPLACE
-    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+    if (renameat2(base, temporary.c_str(), base, path.c_str(), RENAME_NOREPLACE) == 0) {
         return 0;
     }
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         return errno;
     }
 #endif
-    if (link(temporary.c_str(), path.c_str()) != 0) {
+    if (linkat(base, temporary.c_str(), base, path.c_str(), 0) != 0) {
         return errno;
     }
-    unlink(temporary.c_str());
+    unlinkat(base, temporary.c_str(), 0);
     return 0;
 }
 
-// Gives the unnamed file open on fd the name path; a taken name is EEXIST, as link() never
-// replaces.
-int link_unnamed(int fd, const std::filesystem::path& path) {
+// Gives the unnamed file open on fd the name path in base; a taken name is EEXIST, as a link
+// never replaces.
+int link_unnamed(int fd, int base, const std::filesystem::path& path) {
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0
-                                                                                          : errno;
+    return linkat(AT_FDCWD, self.c_str(), base, path.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
+int rename_in(int base, const std::filesystem::path& from, const std::filesystem::path& to) {
+    return renameat(base, from.c_str(), base, to.c_str()) == 0 ? 0 : errno;
 }
 
 } // namespace
 
-WholeFile::WholeFile(const std::filesystem::path& path) : path_(path), folder_(folder_of(path)) {
+WholeFile::WholeFile(const std::filesystem::path& path)
+    : path_(path), base_(AT_FDCWD), folder_(folder_of(path)) {
+    open_temporary();
+}
+
+WholeFile::WholeFile(int folder, const std::filesystem::path& name)
+    : path_(name), base_(folder), folder_(".") {
+    open_temporary();
+}
+
+void WholeFile::open_temporary() {
     // Best an unnamed file in the folder: a run killed halfway leaves nothing at all. Naming it
     // goes through /proc, so without /proc the named temporary serves.
-    const int unnamed = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    const int unnamed = openat(base_, folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (unnamed >= 0 && access("/proc/self/fd", X_OK) == 0) {
         unnamed_ = true;
         adopt(unnamed);
@@ -76,7 +90,7 @@ WholeFile::WholeFile(const std::filesystem::path& path) : path_(path), folder_(f
     const int refused = claim_temporary_name(folder_, [&](const std::filesystem::path& name) {
         // Exclusive and no-follow: a name somebody planted, link or file, is never opened.
         const int fd =
-            open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            openat(base_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             return errno;
         }
@@ -102,7 +116,7 @@ WholeFile::~WholeFile() {
         std::fclose(stream_);
     }
     if (!placed_ && !temporary_.empty()) {
-        unlink(temporary_.c_str());
+        unlinkat(base_, temporary_.c_str(), 0);
     }
 }
 
@@ -165,22 +179,20 @@ bool WholeFile::close_stream() {
 
 int WholeFile::name_file(const std::filesystem::path& path, Existing existing) {
     if (!unnamed_) {
-        return existing == Existing::keep ? place_without_replacing(temporary_, path)
-               : std::rename(temporary_.c_str(), path.c_str()) != 0 ? errno
-                                                                    : 0;
+        return existing == Existing::keep ? place_without_replacing(base_, temporary_, path)
+                                          : rename_in(base_, temporary_, path);
     }
     const int fd = fileno(stream_);
     if (existing == Existing::keep) {
-        return link_unnamed(fd, path);
+        return link_unnamed(fd, base_, path);
     }
     // A name of our own first, then a rename over whatever is at path.
     return claim_temporary_name(folder_, [&](const std::filesystem::path& name) {
-        if (const int refused = link_unnamed(fd, name); refused != 0) {
+        if (const int refused = link_unnamed(fd, base_, name); refused != 0) {
             return refused;
         }
-        if (std::rename(name.c_str(), path.c_str()) != 0) {
-            const int refused = errno;
-            unlink(name.c_str());
+        if (const int refused = rename_in(base_, name, path); refused != 0) {
+            unlinkat(base_, name.c_str(), 0);
             // EEXIST here means a folder is at path, not that the temporary name was taken.
             return refused == EEXIST ? EISDIR : refused;
         }

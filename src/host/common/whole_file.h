@@ -4,7 +4,8 @@
 // error checked, and only then takes its name by a rename or a link. A full disk, a failed write
 // or the program killed halfway leaves no partial file under the final name (and, with an
 // unnamed temporary, nothing at all); a link planted at the name is replaced, never written
-// through.
+// through. A file may be written into a folder the caller holds open, by a name relative to it:
+// what happens to the folder's path meanwhile (a link swapped in) does not move the file.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +23,9 @@ class WholeFile {
   public:
     // Opens the temporary beside path; stream() is null, with error() saying why, if it cannot.
     explicit WholeFile(const std::filesystem::path& path);
+    // The same in the folder open as folder (a descriptor the caller keeps open until the file
+    // is placed), for a file of the given name in it.
+    WholeFile(int folder, const std::filesystem::path& name);
     // Removes the temporary unless it was placed.
     ~WholeFile();
     WholeFile(const WholeFile&) = delete;
@@ -35,8 +39,9 @@ class WholeFile {
     void fail(const std::string& why);
 
     // Finishes writing (once) and gives the file the name path, which must be in the folder the
-    // temporary was made in. With Existing::keep a taken name fails with error_number() EEXIST
-    // and the temporary stays, so another name may be tried.
+    // temporary was made in (for a file made in an open folder, a name relative to it). With
+    // Existing::keep a taken name fails with error_number() EEXIST and the temporary stays, so
+    // another name may be tried.
     bool place(const std::filesystem::path& path, Existing existing);
     // place() under the name given at the start, replacing what is there.
     bool commit() { return place(path_, Existing::replace); }
@@ -45,6 +50,7 @@ class WholeFile {
     int error_number() const { return error_number_; }
 
   private:
+    void open_temporary();
     void adopt(int fd);
     bool finish_writing();
     bool close_stream();
@@ -52,6 +58,7 @@ class WholeFile {
     bool failed(int error_number);
 
     std::filesystem::path path_;
+    int base_; // the folder that path_, folder_ and temporary_ are relative to, or AT_FDCWD
     std::filesystem::path folder_;
     std::filesystem::path temporary_; // the named temporary; empty for an unnamed file
     std::FILE* stream_ = nullptr;

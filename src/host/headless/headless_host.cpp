@@ -1,6 +1,7 @@
 #include "host/headless/headless_host.h"
 
 #include "host/common/character_text.h"
+#include "host/headless/idle_skip.h"
 #include "shell/colouring_book.h"
 
 #include <algorithm>
@@ -34,7 +35,11 @@ std::string text_screen(const Display& display) {
 }
 
 HeadlessHost::HeadlessHost(const Script& script, const HeadlessOptions& options, HeadlessSink& sink)
-    : script_(script), options_(options), sink_(sink) {}
+    : script_(script), options_(options), sink_(sink), next_event_s_(next_event_time()) {}
+
+double HeadlessHost::next_event_time() const {
+    return next_event_ < script_.events.size() ? script_.events[next_event_].at_s : no_event_s;
+}
 
 double HeadlessHost::clock_at(double elapsed_s) const {
     const double t = std::fmod(options_.clock_s + elapsed_s, seconds_per_day);
@@ -46,11 +51,16 @@ double HeadlessHost::clock_seconds() {
 }
 
 void HeadlessHost::spend(double seconds, const Display& display) {
+    if (pass_cost_count_ < most_idle_pass_costs) {
+        pass_costs_[pass_cost_count_] = sane(seconds);
+    }
+    ++pass_cost_count_;
     elapsed_s_ += sane(seconds);
-    while (next_event_ < script_.events.size() && !closed_ && !failed_ &&
-           script_.events[next_event_].at_s <= elapsed_s_) {
+    while (next_event_s_ <= elapsed_s_ && !closed_ && !failed_) {
         apply(script_.events[next_event_], display);
+        input_in_pass_ = true;
         ++next_event_;
+        next_event_s_ = next_event_time();
     }
     key_due_ = true;
 }
@@ -73,14 +83,16 @@ void HeadlessHost::apply(const ScriptEvent& event, const Display& display) {
     case EventKind::release:
         pointer_.buttons = 0;
         break;
-    case EventKind::keys:
-        typed_.insert(typed_.end(), event.keys.begin(), event.keys.end());
+    case EventKind::keys: {
+        const std::span<const KeyStroke> keys = script_.keys_of(event);
+        typed_.insert(typed_.end(), keys.begin(), keys.end());
         break;
+    }
     case EventKind::shot:
-        failed_ = !sink_.shot(event, display);
+        failed_ = !sink_.shot(event.line, script_.file_of(event), display);
         break;
     case EventKind::dump:
-        failed_ = !sink_.dump(event, display);
+        failed_ = !sink_.dump(event.line, script_.file_of(event), event.page, display);
         break;
     case EventKind::close:
         closed_ = true;
@@ -129,8 +141,38 @@ double HeadlessHost::sound_queued_seconds() {
     return std::max(0.0, sound_end_s_ - elapsed_s_);
 }
 
+void HeadlessHost::idle_pass(Watching watching) {
+    // Input that came during the pass, after the pass looked, is the next pass's to act on.
+    const std::span<const double> costs(pass_costs_.data(),
+                                        std::min(pass_cost_count_, most_idle_pass_costs));
+    const bool repeated =
+        pass_recorded_ && !input_in_pass_ && watching == idle_watching_ &&
+        pass_cost_count_ <= most_idle_pass_costs && !costs.empty() &&
+        std::equal(costs.begin(), costs.end(), idle_pass_costs_.begin(), idle_pass_costs_.end());
+    // Typed keys still to come reach the machine one a spend: not a pass that changes nothing.
+    if (options_.skip_idle_passes && repeated && typed_.empty() && !closed_ && !failed_) {
+        elapsed_s_ = skip_whole_passes(elapsed_s_, costs, next_change_s(watching));
+    }
+    idle_pass_costs_.assign(costs.begin(), costs.end());
+    pass_cost_count_ = 0;
+    pass_recorded_ = true;
+    input_in_pass_ = false;
+    idle_watching_ = watching;
+}
+
+double HeadlessHost::next_change_s(Watching watching) const {
+    double wake_s = std::min(next_event_s_, script_.length_s);
+    if (watching == Watching::input_and_minute) {
+        // A little short of the minute, so that no skipped pass can read the next one.
+        constexpr double before_minute_s = 1e-3;
+        const double into_minute_s = std::fmod(clock_at(elapsed_s_), 60.0);
+        wake_s = std::min(wake_s, elapsed_s_ + (60.0 - into_minute_s) - before_minute_s);
+    }
+    return wake_s;
+}
+
 bool HeadlessHost::end_requested() {
-    const bool script_done = next_event_ == script_.events.size() && elapsed_s_ >= script_.length_s;
+    const bool script_done = next_event_s_ == no_event_s && elapsed_s_ >= script_.length_s;
     return closed_ || failed_ || script_done;
 }
 
@@ -147,8 +189,10 @@ void HeadlessHost::program_ended(const Display& display) {
         return;
     }
     ended_ = true;
-    sink_.program_ended(text_screen(display));
-    sink_.not_run(std::span<const ScriptEvent>(script_.events).subspan(next_event_));
+    if (!sink_.program_ended(text_screen(display))) {
+        failed_ = true;
+    }
+    sink_.not_run(script_, next_event_);
 }
 
 int run_headless(const Script& script, const HeadlessOptions& options, HeadlessSink& sink,

@@ -4,6 +4,12 @@
 // and wrapping at midnight. Each spend() first advances the clock, then applies every script
 // event that has come due (a spend may cover several), then lets one typed key through, so a
 // line of typing reaches the program a key per machine operation, as from a quick typist.
+//
+// Waiting is cheap: when a waiting loop reports two passes in a row that changed nothing and
+// cost the same, the host lets the time of as many more such passes go by at once as fit before
+// anything can change (the next script event, the script's end, the countdown's next minute).
+// The clock then reads exactly what those passes would have made it, down to the last bit of
+// the double, so a run shows the same shots, dumps and tone log with or without the skipping.
 // The run is over (end_requested) on `close`, once the whole script has run, or when a file
 // could not be written. Whatever the run produces (shots, dumps, tones, the final text screen)
 // goes to a HeadlessSink: files for the command line, memory for tests.
@@ -14,10 +20,12 @@
 #include "host/headless/script.h"
 #include "platform/host.h"
 
+#include <array>
 #include <deque>
-#include <span>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pip {
 
@@ -27,6 +35,9 @@ struct HeadlessOptions {
     double clock_s = 12 * 3600.0;              // the virtual clock at the start
     bool mouse = true;                         // false: as if no mouse driver answered
     const OwnPictures* own_pictures = nullptr; // chooser pages 3 and on (--pictures)
+    // Waiting loops' passes that change nothing have their time go by at once (idle_pass);
+    // false runs every one of them, for the tests that show it makes no difference.
+    bool skip_idle_passes = true;
 };
 
 // One sound item as scheduled: a note's sounding part, or a rest's whole length at frequency 0.
@@ -41,22 +52,23 @@ struct ToneItem {
 class HeadlessSink {
   public:
     virtual ~HeadlessSink() = default;
-    virtual bool shot(const ScriptEvent& event, const Display& display) = 0;
-    virtual bool dump(const ScriptEvent& event, const Display& display) = 0;
+    // The shot or dump of script line line, to be written as file.
+    virtual bool shot(int line, std::string_view file, const Display& display) = 0;
+    virtual bool dump(int line, std::string_view file, int page, const Display& display) = 0;
     virtual bool tone(const ToneItem& tone) = 0;
     // The program ended through its closing screen; text is the screen as text_screen gives it.
-    virtual void program_ended(std::string_view text) = 0;
-    // After program_ended: the script's events still to come, which never ran.
-    virtual void not_run(std::span<const ScriptEvent>) {}
+    virtual bool program_ended(std::string_view text) = 0;
+    // After program_ended: the script's events from first on, which never ran.
+    virtual void not_run(const Script&, std::size_t /*first*/) {}
 };
 
 // A sink for runs whose outputs nobody wants (offscreen drawing, benchmarks, the monkey run).
 class DiscardingSink : public HeadlessSink {
   public:
-    bool shot(const ScriptEvent&, const Display&) override { return true; }
-    bool dump(const ScriptEvent&, const Display&) override { return true; }
+    bool shot(int, std::string_view, const Display&) override { return true; }
+    bool dump(int, std::string_view, int, const Display&) override { return true; }
     bool tone(const ToneItem&) override { return true; }
-    void program_ended(std::string_view) override {}
+    bool program_ended(std::string_view) override { return true; }
 };
 
 // The 80x25 text screen as lines of text, one a row, each ending in a newline, trailing blanks
@@ -86,6 +98,7 @@ class HeadlessHost : public Host {
     bool end_requested() override;
     // One yes for each `undo` of the script that has come due.
     bool undo_requested() override;
+    void idle_pass(Watching watching) override;
     void program_ended(const Display& display) override;
 
     bool pointer_visible() const { return pointer_visible_; }
@@ -96,11 +109,18 @@ class HeadlessHost : public Host {
   private:
     void apply(const ScriptEvent& event, const Display& display);
     double clock_at(double elapsed_s) const;
+    // The elapsed time before which the passes being skipped must end: the next event's, the
+    // script's end, the minute's.
+    double next_change_s(Watching watching) const;
+    // When the event next_event_ is due; no_event_s once every event has been applied.
+    double next_event_time() const;
+    static constexpr double no_event_s = std::numeric_limits<double>::infinity();
 
     const Script& script_;
     HeadlessOptions options_;
     HeadlessSink& sink_;
     std::size_t next_event_ = 0;
+    double next_event_s_;    // when it is due, looked up as each event is applied, not every spend
     double elapsed_s_ = 0.0; // since the start, not wrapped
     PointerState pointer_{}; // the buttons held now
     ClickLatch latch_;
@@ -110,6 +130,15 @@ class HeadlessHost : public Host {
     bool key_due_ = false;     // one typed key may go through until the next spend
     double sound_end_s_ = 0.0; // elapsed time at which the queued sound ends
     int undos_due_ = 0;
+    // The costs spent since the last idle pass, and those of the idle pass before; a pass of
+    // more operations than this is never skipped.
+    static constexpr std::size_t most_idle_pass_costs = 64;
+    std::array<double, most_idle_pass_costs> pass_costs_{};
+    std::size_t pass_cost_count_ = 0; // spends since the last idle pass, the first ones kept
+    std::vector<double> idle_pass_costs_;
+    bool pass_recorded_ = false; // pass_costs_ holds a whole pass since an idle one
+    bool input_in_pass_ = false; // a script event came since the last idle pass
+    Watching idle_watching_ = Watching::input;
     bool closed_ = false;
     bool failed_ = false;
     bool ended_ = false;

@@ -1,7 +1,6 @@
 #include "host/headless/headless_main.h"
 
 #include "host/common/own_picture_files.h"
-#include "host/common/printable.h"
 #include "host/common/report.h"
 #include "host/common/whole_file.h"
 #include "host/headless/headless_host.h"
@@ -11,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,7 +64,6 @@ std::optional<std::variant<Script, ScriptError>> read_script(std::FILE* file) {
 } // namespace
 
 int run_script(const ScriptOptions& options) {
-    const std::string shown_name = printable(options.script);
     const bool from_stdin = options.script == "-";
     std::FILE* file = from_stdin ? stdin : std::fopen(options.script.c_str(), "rb");
     const auto parsed = file != nullptr ? read_script(file) : std::nullopt;
@@ -80,7 +77,7 @@ int run_script(const ScriptOptions& options) {
         return status_failure;
     }
     if (const auto* error = std::get_if<ScriptError>(&*parsed)) {
-        report(Message(ours(error->message)).at(options.script, error->line));
+        report(Message(error->message).at(options.script, error->line));
         return status_bad_input;
     }
     std::unique_ptr<WholeFile> tones;
@@ -98,13 +95,8 @@ int run_script(const ScriptOptions& options) {
                                 ? read_own_pictures(*options.pictures_dir, true, stderr)
                                 : OwnPictures{};
     const HeadlessOptions run{options.clock_s, options.mouse, &own};
-    FileSink sink(shown_name, tones.get(), stdout);
-    int status = status_failure;
-    try {
-        status = run_headless(std::get<Script>(*parsed), run, sink);
-    } catch (const std::exception& e) {
-        report(Message(outside(e.what())));
-    }
+    FileSink sink(options.script, tones.get(), stdout);
+    int status = run_headless(std::get<Script>(*parsed), run, sink);
     // The log of a run that failed is not kept: it would stop short of what the script asked.
     if (tones && status == 0 && !tones->commit()) {
         report(

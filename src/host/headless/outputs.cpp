@@ -2,7 +2,8 @@
 
 #include "host/common/frame.h"
 #include "host/common/png_file.h"
-#include "host/common/printable.h"
+#include "host/common/report.h"
+#include "host/common/standard_output.h"
 #include "host/common/whole_file.h"
 
 #include <cerrno>
@@ -17,8 +18,7 @@ bool make_output_folder(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
-        std::fprintf(stderr, "pippaloo: cannot create %s: %s\n", printable(dir).c_str(),
-                     error.message().c_str());
+        report(Message("cannot create ", outside_path(dir), ": ", outside(error.message())));
         return false;
     }
     return true;
@@ -48,22 +48,21 @@ std::string tone_line(const ToneItem& tone) {
 FileSink::FileSink(std::string script_name, WholeFile* tones, std::FILE* out)
     : script_name_(std::move(script_name)), tones_(tones), out_(out) {}
 
-bool FileSink::report(const ScriptEvent& event, const std::string& error) {
-    std::fprintf(stderr, "%s:%d: cannot write %s: %s\n", script_name_.c_str(), event.line,
-                 printable(event.file).c_str(), error.c_str());
+bool FileSink::cannot_write(int line, std::string_view file, const std::string& error) {
+    report(Message("cannot write ", outside(file), ": ", outside(error)).at(script_name_, line));
     return false;
 }
 
-bool FileSink::shot(const ScriptEvent& event, const Display& display) {
+bool FileSink::shot(int line, std::string_view file, const Display& display) {
     std::string error;
-    return write_png(event.file, shot_pixels(display), page_width, page_height, error) ||
-           report(event, error);
+    return write_png(std::string(file), shot_pixels(display), page_width, page_height, error) ||
+           cannot_write(line, file, error);
 }
 
-bool FileSink::dump(const ScriptEvent& event, const Display& display) {
+bool FileSink::dump(int line, std::string_view file, int page, const Display& display) {
     std::string error;
-    return write_whole_file(event.file, dump_text(display, event.page), error) ||
-           report(event, error);
+    return write_whole_file(file, dump_text(display, page), error) ||
+           cannot_write(line, file, error);
 }
 
 bool FileSink::tone(const ToneItem& tone) {
@@ -71,25 +70,23 @@ bool FileSink::tone(const ToneItem& tone) {
         return true;
     }
     if (!tones_->write(tone_line(tone))) {
-        std::fprintf(stderr, "pippaloo: cannot write the tone log: %s\n", tones_->error().c_str());
+        report(Message("cannot write the tone log: ", outside(tones_->error())));
         return false;
     }
     return true;
 }
 
-void FileSink::program_ended(std::string_view text) {
-    if (out_ != nullptr) {
-        std::fwrite(text.data(), 1, text.size(), out_);
-        std::fflush(out_);
-    }
+bool FileSink::program_ended(std::string_view text) {
+    return out_ == nullptr || write_standard_output(text, out_);
 }
 
-void FileSink::not_run(std::span<const ScriptEvent> events) {
+void FileSink::not_run(const Script& script, std::size_t first) {
     constexpr int most_lines_listed = 10;
     int listed = 0;
     int unlisted = 0;
     int last_line = 0;
-    for (const ScriptEvent& event : events) {
+    for (std::size_t i = first; i < script.events.size(); ++i) {
+        const ScriptEvent& event = script.events[i];
         if (event.line == last_line) {
             continue; // a click is three events of one line
         }
@@ -99,11 +96,11 @@ void FileSink::not_run(std::span<const ScriptEvent> events) {
             continue;
         }
         ++listed;
-        std::fprintf(stderr, "%s:%d: not run: the program ended at its closing screen first\n",
-                     script_name_.c_str(), event.line);
+        report(Message("not run: the program ended at its closing screen first")
+                   .at(script_name_, event.line));
     }
     if (unlisted > 0) {
-        std::fprintf(stderr, "%s: and %d more lines not run\n", script_name_.c_str(), unlisted);
+        report(Message("and ", unlisted, " more lines not run").at(script_name_));
     }
 }
 

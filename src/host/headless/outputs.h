@@ -23,19 +23,20 @@ bool make_output_folder(const std::string& dir);
 // Writes every file a script asks for; messages go to standard error as "SCRIPT:LINE: ...".
 class FileSink : public HeadlessSink {
   public:
-    // script_name: as messages show it. tones: the tone log being written, or null for none.
-    // out: where the final text screen goes.
+    // script_name: as the command line gave it. tones: the tone log being written, or null for
+    // none.
+    // out: where the final text screen goes, or null for nowhere.
     FileSink(std::string script_name, WholeFile* tones, std::FILE* out);
 
-    bool shot(const ScriptEvent& event, const Display& display) override;
-    bool dump(const ScriptEvent& event, const Display& display) override;
+    bool shot(int line, std::string_view file, const Display& display) override;
+    bool dump(int line, std::string_view file, int page, const Display& display) override;
     bool tone(const ToneItem& tone) override;
-    void program_ended(std::string_view text) override;
+    bool program_ended(std::string_view text) override;
     // Says which lines never ran, so that a shot the program ended before is not missed.
-    void not_run(std::span<const ScriptEvent> events) override;
+    void not_run(const Script& script, std::size_t first) override;
 
   private:
-    bool report(const ScriptEvent& event, const std::string& error);
+    bool cannot_write(int line, std::string_view file, const std::string& error);
 
     std::string script_name_;
     WholeFile* tones_;

@@ -1,7 +1,6 @@
 #include "host/headless/script.h"
 
 #include "host/common/key_press.h"
-#include "host/common/printable.h"
 
 #include <algorithm>
 #include <array>
@@ -157,16 +156,16 @@ constexpr std::array<std::optional<KeyStroke>, 10> keypad_cursor = {
     scan(pc_scan::left),   std::nullopt,          scan(pc_scan::right), scan(pc_scan::home),
     scan(pc_scan::up),     scan(pc_scan::page_up)};
 
-std::string usage_error(std::string_view command, std::string_view usage) {
-    return std::string(command) + ": wrong number of arguments (usage: " + std::string(usage) + ")";
+Message usage_error(std::string_view command, std::string_view usage) {
+    return Message(ours(command), ": wrong number of arguments (usage: ", ours(usage), ")");
 }
 
-std::string bad_number(std::string_view command, std::string_view word) {
-    return std::string(command) + ": bad number '" + printable(word) + "'";
+Message bad_number(std::string_view command, std::string_view word) {
+    return Message(ours(command), ": bad number '", outside(word), "'");
 }
 
-std::optional<std::string> parse_point(std::string_view command, std::string_view x_word,
-                                       std::string_view y_word, ScriptEvent& event) {
+std::optional<Message> parse_point(std::string_view command, std::string_view x_word,
+                                   std::string_view y_word, ScriptEvent& event) {
     const auto x = parse_int(x_word);
     if (!x) {
         return bad_number(command, x_word);
@@ -198,10 +197,10 @@ void ScriptBuilder::add_line(std::string_view line) {
     }
     Error message;
     if (bytes_ > most_script_bytes) {
-        message =
-            "the script is longer than " + std::to_string(most_script_bytes / 1024 / 1024) + " MiB";
+        message = Message("the script is longer than ",
+                          static_cast<int>(most_script_bytes / 1024 / 1024), " MiB");
     } else if (line.size() > most_line_bytes) {
-        message = "the line is longer than " + std::to_string(most_line_bytes) + " bytes";
+        message = Message("the line is longer than ", static_cast<int>(most_line_bytes), " bytes");
     } else {
         message = parse_line(strip_comment(line));
     }
@@ -222,7 +221,7 @@ void ScriptBuilder::add(EventKind kind, ScriptEvent event) {
     event.kind = kind;
     event.at_s = now_s_;
     event.line = line_;
-    script_.events.push_back(std::move(event));
+    script_.events.push_back(event);
 }
 
 // Why the time line cannot go on by seconds, if it cannot. Each stretch is at most a day (a
@@ -231,12 +230,12 @@ void ScriptBuilder::add(EventKind kind, ScriptEvent event) {
 ScriptBuilder::Error ScriptBuilder::time_error(std::string_view command, std::string_view word,
                                                double seconds) const {
     if (seconds > most_wait_s) {
-        return std::string(command) + ": at most " + std::to_string(static_cast<int>(most_wait_s)) +
-               " seconds (a day), not '" + printable(word) + "'";
+        return Message(ours(command), ": at most ", static_cast<int>(most_wait_s),
+                       " seconds (a day), not '", outside(word), "'");
     }
     if (now_s_ + seconds > most_script_s) {
-        return "the script's time line passes " +
-               std::to_string(static_cast<int>(most_script_s / 86400)) + " days";
+        return Message("the script's time line passes a day (", static_cast<int>(most_script_s),
+                       " seconds)");
     }
     return std::nullopt;
 }
@@ -268,11 +267,11 @@ ScriptBuilder::Error ScriptBuilder::parse_line(std::string_view line) {
     const auto command = std::find_if(commands().begin(), commands().end(),
                                       [&](const Command& c) { return c.name == name; });
     if (command == commands().end()) {
-        return "unknown command '" + printable(words.front()) + "'";
+        return Message("unknown command '", outside(words.front()), "'");
     }
     const Words read{command->name, std::span(words).subspan(1), rest_after_command(line)};
     if (read.count() == 0 && !command->when_none.empty()) {
-        return std::string(command->name) + ": " + std::string(command->when_none);
+        return Message(ours(command->name), ": ", ours(command->when_none));
     }
     if (read.count() < command->fewest || read.count() > command->most) {
         return usage_error(command->name, command->usage);
@@ -297,7 +296,7 @@ ScriptBuilder::Error ScriptBuilder::read_move(const Words& words) {
     if (auto error = parse_point(words.command, words.argument(0), words.argument(1), event)) {
         return error;
     }
-    add(EventKind::move, std::move(event));
+    add(EventKind::move, event);
     return std::nullopt;
 }
 
@@ -306,9 +305,9 @@ ScriptBuilder::Error ScriptBuilder::read_press(const Words& words) {
     ScriptEvent event;
     event.buttons = button == "left" ? 1 : button == "right" ? 2 : button == "both" ? 3 : 0;
     if (event.buttons == 0) {
-        return "press: unknown button '" + printable(words.argument(0)) + "'";
+        return Message("press: unknown button '", outside(words.argument(0)), "'");
     }
-    add(EventKind::press, std::move(event));
+    add(EventKind::press, event);
     return std::nullopt;
 }
 
@@ -330,10 +329,10 @@ ScriptBuilder::Error ScriptBuilder::read_click(const Words& words) {
     if (auto error = time_error(words.command, held_word, *held + click_release_s)) {
         return error;
     }
-    add(EventKind::move, std::move(move));
+    add(EventKind::move, move);
     ScriptEvent press;
     press.buttons = 1;
-    add(EventKind::press, std::move(press));
+    add(EventKind::press, press);
     now_s_ += *held;
     add(EventKind::release);
     now_s_ += click_release_s;
@@ -342,36 +341,43 @@ ScriptBuilder::Error ScriptBuilder::read_click(const Words& words) {
 
 ScriptBuilder::Error ScriptBuilder::read_key(const Words& words) {
     ScriptEvent event;
+    event.first = static_cast<std::uint32_t>(script_.keys.size());
     for (const std::string_view name : words.arguments) {
         const auto strokes = key_strokes(name, numlock_);
         if (!strokes) {
-            return "key: unknown key '" + printable(name) + "'";
+            script_.keys.resize(event.first);
+            return Message("key: unknown key '", outside(name), "'");
         }
-        event.keys.insert(event.keys.end(), strokes->begin(), strokes->end());
+        script_.keys.insert(script_.keys.end(), strokes->begin(), strokes->end());
     }
-    add(EventKind::keys, std::move(event));
+    event.count = static_cast<std::uint32_t>(script_.keys.size() - event.first);
+    add(EventKind::keys, event);
     return std::nullopt;
 }
 
 ScriptBuilder::Error ScriptBuilder::read_type(const Words& words) {
-    ScriptEvent event;
     for (const char c : words.rest) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte != '\t' && (byte < 32 || byte > 126)) {
-            char message[48];
-            std::snprintf(message, sizeof message, "type: cannot type byte 0x%02x", byte);
-            return message;
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02x", byte);
+            return Message("type: cannot type byte ", ours(hex));
         }
-        event.keys.push_back({byte, 0});
     }
-    add(EventKind::keys, std::move(event));
+    ScriptEvent event;
+    event.first = static_cast<std::uint32_t>(script_.keys.size());
+    event.count = static_cast<std::uint32_t>(words.rest.size());
+    for (const char c : words.rest) {
+        script_.keys.push_back({static_cast<std::uint8_t>(c), 0});
+    }
+    add(EventKind::keys, event);
     return std::nullopt;
 }
 
 ScriptBuilder::Error ScriptBuilder::read_numlock(const Words& words) {
     const std::string state = lower(words.argument(0));
     if (state != "on" && state != "off") {
-        return "numlock: expected on or off, not '" + printable(words.argument(0)) + "'";
+        return Message("numlock: expected on or off, not '", outside(words.argument(0)), "'");
     }
     numlock_ = state == "on";
     return std::nullopt;
@@ -386,21 +392,26 @@ ScriptBuilder::Error ScriptBuilder::read_dump(const Words& words) {
 }
 
 ScriptBuilder::Error ScriptBuilder::read_output(const Words& words, EventKind kind) {
+    if (++outputs_ > most_outputs) {
+        return Message("more than ", most_outputs, " shot and dump lines");
+    }
     const std::string_view file = words.argument(0);
     if (file.find('\0') != std::string_view::npos) {
-        return std::string(words.command) + ": a file name cannot hold a NUL byte ('" +
-               printable(file) + "')";
+        return Message(ours(words.command), ": a file name cannot hold a NUL byte ('",
+                       outside(file), "')");
     }
     ScriptEvent event;
-    event.file = std::string(file);
     if (words.count() == 2) {
         const auto page = parse_int(words.argument(1));
         if (!page || *page < 0 || *page > 1) {
-            return "dump: bad page '" + printable(words.argument(1)) + "' (0 or 1)";
+            return Message("dump: bad page '", outside(words.argument(1)), "' (0 or 1)");
         }
-        event.page = *page;
+        event.page = static_cast<std::uint8_t>(*page);
     }
-    add(kind, std::move(event));
+    event.first = static_cast<std::uint32_t>(script_.names.size());
+    event.count = static_cast<std::uint32_t>(file.size());
+    script_.names += file;
+    add(kind, event);
     return std::nullopt;
 }
 

@@ -3,9 +3,12 @@
 // starts. Times are seconds from the start of the run; the host adds them to its starting clock.
 #pragma once
 
+#include "host/common/report.h"
 #include "platform/host.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,37 +18,51 @@
 
 namespace pip {
 
-enum class EventKind { move, press, release, keys, shot, dump, close, undo };
+enum class EventKind : std::uint8_t { move, press, release, keys, shot, dump, close, undo };
 
-// One thing the script does to the outside world, at a point of its time line.
+// One thing the script does to the outside world, at a point of its time line. Kept small (32
+// bytes): a script of 16 MiB can hold five million of them. What a line types and the names it
+// writes are in the script's own lists, the event says where.
 struct ScriptEvent {
     double at_s = 0.0; // seconds after the start of the run
     int line = 0;      // script line, for messages
     EventKind kind = EventKind::move;
-    int x = 0; // move
-    int y = 0;
-    int buttons = 0;             // press: bits as in PointerState
-    std::vector<KeyStroke> keys; // keys: Num Lock already applied
-    std::string file;            // shot, dump
-    int page = 0;                // dump
+    std::uint8_t buttons = 0; // press: bits as in PointerState
+    std::uint8_t page = 0;    // dump
+    std::int32_t x = 0;       // move
+    std::int32_t y = 0;
+    std::uint32_t first = 0; // keys: the first of its strokes in Script::keys; shot, dump: of
+    std::uint32_t count = 0; // its file name's bytes in Script::names; and how many
 };
 
 struct Script {
-    std::vector<ScriptEvent> events; // in time order
-    double length_s = 0.0;           // the time line's end: every wait and click added up
+    std::deque<ScriptEvent> events; // in time order; never moved as it grows
+    std::vector<KeyStroke> keys;    // the strokes of every key and type line, one after another
+    std::string names;              // the file names of every shot and dump line, likewise
+    double length_s = 0.0;          // the time line's end: every wait and click added up
+
+    std::span<const KeyStroke> keys_of(const ScriptEvent& event) const {
+        return std::span(keys).subspan(event.first, event.count);
+    }
+    std::string_view file_of(const ScriptEvent& event) const {
+        return std::string_view(names).substr(event.first, event.count);
+    }
 };
 
 struct ScriptError {
     int line = 0;
-    std::string message;
+    Message message; // what is wrong, without the place
 };
 
 // What a script may ask of the machine. Each is checked before anything runs, so that no script
-// runs until killed or fills the memory.
+// runs until killed, fills the memory or the disk, or keeps a core busy for long: the costliest
+// day of the program (a button held on the fill-set toggle, the light show) takes about half a
+// minute of one core, and 500 shots of the light show under 20 s.
 constexpr std::size_t most_script_bytes = 16 * 1024 * 1024; // a newline counted after each line
 constexpr std::size_t most_line_bytes = 64 * 1024;          // not counting the newline
 constexpr double most_wait_s = 86400.0;                     // one wait or click hold: a day
-constexpr double most_script_s = 30 * 86400.0;              // the whole time line: 30 days
+constexpr double most_script_s = 86400.0;                   // the whole time line: a day too
+constexpr int most_outputs = 500;                           // shot and dump lines
 
 // Builds a time line a line at a time, so that a reader need never hold the whole text. A UTF-8
 // byte-order mark before the first line is skipped; a carriage return before a newline too.
@@ -58,7 +75,7 @@ class ScriptBuilder {
     std::variant<Script, ScriptError> finish();
 
   private:
-    using Error = std::optional<std::string>;
+    using Error = std::optional<Message>;
     // One line's words: the command as written, its arguments, and the rest of the line after
     // the command word (type's text, blanks inside kept).
     struct Words {
@@ -103,6 +120,7 @@ class ScriptBuilder {
     double now_s_ = 0.0;
     int line_ = 0;
     std::size_t bytes_ = 0;
+    int outputs_ = 0;
     bool numlock_ = false;
     std::optional<ScriptError> error_;
 };

@@ -2,6 +2,7 @@
 
 #include "host/common/frame.h"
 #include "host/common/picture_scale.h"
+#include "host/common/report.h"
 #include "host/headless/outputs.h"
 #include "host/offscreen/cairo_output.h"
 #include "host/offscreen/easel.h"
@@ -135,7 +136,7 @@ int write_icons(const std::string& dir) {
         const std::string path = (std::filesystem::path(dir) / icon_file_name(size)).string();
         std::string error;
         if (!write_icon(path, size, error)) {
-            std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", path.c_str(), error.c_str());
+            report(Message("cannot write ", outside_path(path), ": ", outside(error)));
             return 1;
         }
     }

@@ -1,6 +1,7 @@
 #include "host/offscreen/colouring_pages.h"
 
 #include "host/common/png_file.h"
+#include "host/common/report.h"
 #include "host/headless/outputs.h"
 #include "host/offscreen/booklet.h"
 #include "host/offscreen/easel.h"
@@ -29,7 +30,7 @@ std::string page_file_name(int page, int number) {
 
 // Says on standard error what cannot be written; the exit status of a failed run.
 int report(const std::filesystem::path& path, const std::string& error) {
-    std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", path.string().c_str(), error.c_str());
+    pip::report(Message("cannot write ", outside_path(path.string()), ": ", outside(error)));
     return 1;
 }
 

@@ -6,8 +6,19 @@
 
 namespace pip {
 
+namespace {
+
+// A script with nothing in it that never ends, so that the program draws on until it is left.
+Script endless() {
+    Script script;
+    script.length_s = std::numeric_limits<double>::infinity();
+    return script;
+}
+
+} // namespace
+
 Easel::Easel(EaselStart start)
-    : endless_{{}, std::numeric_limits<double>::infinity()}, host_(endless_, {}, outputs_),
+    : endless_(endless()), host_(endless_, {}, outputs_),
       program_(std::make_unique<Program>(host_)) {
     Machine& m = program_->machine;
     m.set_screen_mode(ScreenMode::graphics);

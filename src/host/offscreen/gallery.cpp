@@ -2,6 +2,7 @@
 
 #include "host/common/frame.h"
 #include "host/common/png_file.h"
+#include "host/common/report.h"
 #include "host/headless/outputs.h"
 #include "host/offscreen/easel.h"
 #include "host/offscreen/outline_lint.h"
@@ -161,8 +162,8 @@ class GalleryWriter {
 
   private:
     bool failed(const std::string& file, const std::string& error) {
-        std::fprintf(stderr, "pippaloo: cannot write %s: %s\n", (dir_ / file).string().c_str(),
-                     error.c_str());
+        report(
+            Message("cannot write ", outside_path((dir_ / file).string()), ": ", outside(error)));
         return false;
     }
 

@@ -1,7 +1,10 @@
 #include "host/sdl/notice.h"
 
 #include "host/common/character_text.h"
+#include "host/common/still_host.h"
+#include "shell/closing.h"
 
+#include <memory>
 #include <string_view>
 
 namespace pip {
@@ -26,12 +29,31 @@ std::string ansi_escape(std::uint8_t attribute) {
     return escape;
 }
 
+// A host with nothing behind it but where the saves went: the closing screen drawn on it is all
+// there is.
+class SavesAlone final : public StillHost {
+  public:
+    explicit SavesAlone(const std::string& saved_place) : saved_place_(saved_place) {}
+    std::string saved_pictures_place() override { return saved_place_; }
+
+  private:
+    const std::string& saved_place_;
+};
+
 // A cell a terminal would show as nothing: a blank on black.
 bool empty(const TextCell& cell) {
     return character_text(cell.code) == " " && (cell.attribute & 0x70) == 0;
 }
 
 } // namespace
+
+Display closing_screen_alone(const std::string& saved_place) {
+    SavesAlone host(saved_place);
+    // A Program holds both pages and more: too big for the stack of an X error handler.
+    const auto program = std::make_unique<Program>(host);
+    show_closing_screen(*program);
+    return program->machine.display();
+}
 
 std::string notice_text(const Display& display, TerminalColour colour) {
     std::string text;

@@ -13,4 +13,8 @@ enum class TerminalColour { none, ansi };
 
 std::string notice_text(const Display& display, TerminalColour colour);
 
+// The closing screen, drawn on a machine of its own with no window, time or sound: for a notice
+// when the window's display has gone. saved_place is the grown-ups' line of where saves went.
+Display closing_screen_alone(const std::string& saved_place);
+
 } // namespace pip

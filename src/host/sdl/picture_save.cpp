@@ -7,9 +7,13 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace pip {
 
@@ -46,9 +50,16 @@ std::string pictures_entry(const std::filesystem::path& dirs_file, const std::st
 }
 
 // The two names of the count-th try, with " (count)" after the stem from the second on.
-SavedPicture names(const std::filesystem::path& folder, const std::string& stem, int count) {
+SavedPicture names(const std::string& stem, int count) {
     const std::string base = count == 1 ? stem : stem + " (" + std::to_string(count) + ")";
-    return {folder / (base + " screen.png"), folder / (base + " drawing.png")};
+    return {base + " screen.png", base + " drawing.png"};
+}
+
+// Whether anything, a link included, has the name in folder.
+bool taken(const SaveFolder& folder, const std::filesystem::path& name) {
+    struct stat seen {};
+    return fstatat(folder.descriptor(), name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0 ||
+           errno != ENOENT;
 }
 
 } // namespace
@@ -94,21 +105,80 @@ std::string picture_stem(const std::tm& when) {
     return stem;
 }
 
-std::optional<SavedPicture> save_picture(const Display& display,
-                                         const std::filesystem::path& folder, const std::tm& when,
-                                         std::string& error) {
-    if (display.mode != ScreenMode::graphics) {
-        error = "only the graphics screen is saved";
-        return std::nullopt;
-    }
+std::optional<SaveFolder> SaveFolder::open(const std::filesystem::path& folder, Message& why) {
     if (folder.empty()) {
-        error = "no folder to save in (HOME is not set)";
+        why = Message("no folder to save in (HOME is not set)");
         return std::nullopt;
     }
+    const std::filesystem::path named =
+        folder.has_filename() ? folder : folder.parent_path(); // "saves/" is "saves"
+    const std::filesystem::path parent = named.has_parent_path() ? named.parent_path() : ".";
+    const auto cannot = [&](const Message& what, int cause) {
+        why = Message(what, outside_path(named.string()), ": ", outside(std::strerror(cause)));
+        return std::nullopt;
+    };
+    // The folders that lead to it are the user's, links or not; only the last is ours.
     std::error_code made;
-    std::filesystem::create_directories(folder, made);
+    std::filesystem::create_directories(parent, made);
     if (made) {
-        error = "cannot create " + folder.string() + ": " + made.message();
+        return cannot(Message("cannot create "), made.value());
+    }
+    const int parent_fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent_fd < 0) {
+        return cannot(Message("cannot create "), errno);
+    }
+    const std::string leaf = named.filename().string();
+    const bool created = mkdirat(parent_fd, leaf.c_str(), 0777) == 0;
+    const int made_errno = errno;
+    const int fd = openat(parent_fd, leaf.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int open_errno = errno;
+    struct stat seen {};
+    const bool link = fd < 0 && fstatat(parent_fd, leaf.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0 &&
+                      S_ISLNK(seen.st_mode);
+    close(parent_fd);
+    if (fd >= 0) {
+        return SaveFolder(fd, named);
+    }
+    if (!created && made_errno != EEXIST) {
+        return cannot(Message("cannot create "), made_errno);
+    }
+    if (link) {
+        why = Message("cannot save in ", outside_path(named.string()),
+                      ": it is a link, and saves go only into a folder of their own");
+        return std::nullopt;
+    }
+    return cannot(Message("cannot open "), open_errno);
+}
+
+SaveFolder::~SaveFolder() {
+    if (fd_ >= 0) {
+        close(fd_);
+    }
+}
+
+SaveFolder::SaveFolder(SaveFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+SaveFolder& SaveFolder::operator=(SaveFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            close(fd_);
+        }
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+bool SaveFolder::removed() const {
+    struct stat seen {};
+    return fstat(fd_, &seen) != 0 || seen.st_nlink == 0;
+}
+
+std::optional<SavedPicture> save_picture(const Display& display, const SaveFolder& folder,
+                                         const std::tm& when, Message& why) {
+    if (display.mode != ScreenMode::graphics) {
+        why = Message("only the graphics screen is saved");
         return std::nullopt;
     }
     // Both files are made whole first and only then take free names, each by a placing that
@@ -119,42 +189,42 @@ std::optional<SavedPicture> save_picture(const Display& display,
         scaled_area(screen, drawing_area_cells,
                     width_at_4_3(drawing_area_cells, saved_drawing_height), saved_drawing_height);
     const std::string stem = picture_stem(when);
-    WholeFile screen_file(names(folder, stem, 1).screen);
-    WholeFile drawing_file(names(folder, stem, 1).drawing);
+    WholeFile drawing_file(folder.descriptor(), names(stem, 1).drawing);
+    WholeFile screen_file(folder.descriptor(), names(stem, 1).screen);
     const auto cannot_write = [&](const WholeFile& file) {
-        error = "cannot write in " + folder.string() + ": " + file.error();
+        why = Message("cannot write in ", outside_path(folder.path().string()), ": ",
+                      outside(file.error()));
         return std::nullopt;
     };
-    if (!write_png_to(screen_file, screen_image.pixels, screen_image.width, screen_image.height)) {
-        return cannot_write(screen_file);
-    }
     if (!write_png_to(drawing_file, drawing_image.pixels, drawing_image.width,
                       drawing_image.height)) {
         return cannot_write(drawing_file);
     }
+    if (!write_png_to(screen_file, screen_image.pixels, screen_image.width, screen_image.height)) {
+        return cannot_write(screen_file);
+    }
     for (int count = 1; count <= most_names_tried; ++count) {
-        const SavedPicture tried = names(folder, stem, count);
-        // A drawing left without its screen file still holds its pair's name.
-        std::error_code looked;
-        if (std::filesystem::symlink_status(tried.drawing, looked).type() !=
-            std::filesystem::file_type::not_found) {
+        const SavedPicture tried = names(stem, count);
+        // A screen file left without its drawing (by a save of an earlier version cut off) holds
+        // its pair's name, as a lone drawing does by its own name.
+        if (taken(folder, tried.screen)) {
             continue;
         }
-        if (!screen_file.place(tried.screen, Existing::keep)) {
-            if (screen_file.error_number() == EEXIST) {
+        if (!drawing_file.place(tried.drawing, Existing::keep)) {
+            if (drawing_file.error_number() == EEXIST) {
                 continue;
             }
-            return cannot_write(screen_file);
-        }
-        if (!drawing_file.place(tried.drawing, Existing::keep)) {
-            // Taken since it was looked at: the screen file goes again, and the save fails
-            // rather than leave half a pair.
-            std::filesystem::remove(tried.screen, looked);
             return cannot_write(drawing_file);
         }
-        return tried;
+        if (!screen_file.place(tried.screen, Existing::keep)) {
+            // Taken since it was looked at: the drawing goes again, and the save fails rather
+            // than leave half a pair.
+            unlinkat(folder.descriptor(), tried.drawing.c_str(), 0);
+            return cannot_write(screen_file);
+        }
+        return SavedPicture{folder.path() / tried.screen, folder.path() / tried.drawing};
     }
-    error = "no free name for " + stem + " in " + folder.string();
+    why = Message("no free name for ", ours(stem), " in ", outside_path(folder.path().string()));
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "host/common/picture_scale.h"
+#include "host/common/report.h"
 #include "platform/display.h"
 
 #include <ctime>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace pip {
 
@@ -35,16 +37,43 @@ std::string folder_as_read(const std::filesystem::path& folder, const Environmen
 // "2026-12-22 14.05.09": a date-and-time name that sorts in time order and suits every disk.
 std::string picture_stem(const std::tm& when);
 
+// The folder saves go into, held open from the first save on: every file is written relative
+// to it, so a link put in its place later (or the folder moved) does not send a save elsewhere.
+// A folder that is a link when it is first opened is refused.
+class SaveFolder {
+  public:
+    // Opens folder, creating it (and what leads to it) when missing; nothing, with why saying
+    // why, when it cannot be made or opened, or is a link.
+    static std::optional<SaveFolder> open(const std::filesystem::path& folder, Message& why);
+    ~SaveFolder();
+    SaveFolder(SaveFolder&& other) noexcept;
+    SaveFolder& operator=(SaveFolder&& other) noexcept;
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
+
+    int descriptor() const { return fd_; }
+    // The folder as it was named when it was opened.
+    const std::filesystem::path& path() const { return path_; }
+    // Whether the folder has been removed since (it is then opened afresh by its name).
+    bool removed() const;
+
+  private:
+    SaveFolder(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+
+    int fd_ = -1;
+    std::filesystem::path path_;
+};
+
 struct SavedPicture {
     std::filesystem::path screen;  // "STEM screen.png"
     std::filesystem::path drawing; // "STEM drawing.png"
 };
 
-// Writes the two files of a save into folder (created when missing); a second save within the
-// same second is "STEM (2) ...", and so on. Nothing, with error saying why, when the folder
-// cannot be made or written, or the display is not in graphics mode.
-std::optional<SavedPicture> save_picture(const Display& display,
-                                         const std::filesystem::path& folder, const std::tm& when,
-                                         std::string& error);
+// Writes the two files of a save into folder; a second save within the same second is "STEM (2)
+// ...", and so on. The drawing takes its name first and the screen last, so a save cut off
+// between them leaves a drawing alone, which keeps its pair's name. Nothing, with why saying why,
+// when the folder cannot be written or the display is not in graphics mode.
+std::optional<SavedPicture> save_picture(const Display& display, const SaveFolder& folder,
+                                         const std::tm& when, Message& why);
 
 } // namespace pip

@@ -3,6 +3,9 @@
 #include "host/common/frame.h"
 #include "host/common/overlay_message.h"
 #include "host/common/pointer_art.h"
+#include "host/common/printable.h"
+#include "host/common/standard_output.h"
+#include "host/sdl/display_watch.h"
 #include "host/sdl/keys.h"
 #include "host/sdl/notice.h"
 #include "host/sdl/picture_save.h"
@@ -203,6 +206,8 @@ bool WindowHost::create(Message& why) {
         why = Message(outside(SDL_GetError()));
         return false;
     }
+    display_watch_ = std::make_unique<DisplayWatch>(
+        window_, [this](const Message& lost) { end_with_the_display_lost(lost); });
     SDL_SetWindowMinimumSize(window_, smallest_window.width, smallest_window.height);
     if (fullscreen_) {
         enter_fullscreen();
@@ -256,6 +261,7 @@ WindowHost::~WindowHost() {
     // sends two) must not kill the program before it exits with the notice out.
     std::signal(SIGHUP, SIG_IGN);
 #endif
+    display_watch_.reset();
     sound_.reset();
     destroy_textures();
     if (renderer_ != nullptr) {
@@ -652,37 +658,53 @@ void WindowHost::draw_band(int band, TileSpan span) {
 }
 
 void WindowHost::save_screen(const Display& display) {
-    const std::filesystem::path folder = options_.save_dir.empty()
-                                             ? default_save_folder(std::getenv)
-                                             : std::filesystem::path(options_.save_dir);
-    std::string error;
+    Message why;
+    // The folder is opened at the first save and held from then on.
+    if (!save_folder_ || save_folder_->removed()) {
+        save_folder_ =
+            SaveFolder::open(options_.save_dir.empty() ? default_save_folder(std::getenv)
+                                                       : std::filesystem::path(options_.save_dir),
+                             why);
+    }
     const bool saved =
-        save_picture(display, folder, local_time(std::time(nullptr)), error).has_value();
+        save_folder_ &&
+        save_picture(display, *save_folder_, local_time(std::time(nullptr)), why).has_value();
     if (!saved) {
-        report(Message("could not save the picture: ", outside(error)));
+        report(Message("could not save the picture: ", why));
     } else {
-        saved_folder_ = folder.string();
+        saved_folder_ = save_folder_->path().string();
     }
     // Nothing is played: the message is all.
     pacer().show_message(saved ? "Saved" : "Could not save", elapsed_s() + overlay_message_s);
 }
 
 std::string WindowHost::saved_pictures_place() {
-    return saved_folder_.empty() ? "" : folder_as_read(saved_folder_, std::getenv);
+    return saved_folder_.empty()
+               ? ""
+               : printable(folder_as_read(saved_folder_, std::getenv), most_path_characters);
+}
+
+void WindowHost::end_with_the_display_lost(const Message& why) {
+    // The window cannot show the closing screen any more, but the notice can still go out.
+    if (!notice_printed_) {
+        print_notice(closing_screen_alone(saved_pictures_place()));
+    }
+    report(why);
+    std::fflush(nullptr);
+    // Nothing of SDL's or Xlib's may run again on the lost display: straight out.
+    std::_Exit(1);
 }
 
 void WindowHost::print_notice(const Display& display) {
+    notice_printed_ = true;
     const bool terminal = isatty(fileno(notice_out_)) != 0;
-    const std::string notice =
+    std::string notice =
         notice_text(display, terminal ? TerminalColour::ansi : TerminalColour::none);
-    bool written = std::fputs(notice.c_str(), notice_out_) >= 0;
     if (!saved_folder_.empty()) {
         // The whole folder, which the notice's row may have had to shorten.
-        written = written &&
-                  std::fprintf(notice_out_, "Saved pictures: %s\n", saved_folder_.c_str()) >= 0;
+        notice += "Saved pictures: " + printable(saved_folder_, most_path_characters) + "\n";
     }
-    written = written && std::fflush(notice_out_) == 0 && !std::ferror(notice_out_);
-    notice_written_ = notice_written_ && written;
+    notice_written_ = write_standard_output(notice, notice_out_) && notice_written_;
 }
 
 void WindowHost::program_ended(const Display& display) {

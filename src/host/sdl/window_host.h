@@ -24,6 +24,8 @@
 #include "host/common/report.h"
 #include "host/common/run_modes.h"
 #include "host/common/view.h"
+#include "host/sdl/display_watch.h"
+#include "host/sdl/picture_save.h"
 #include "host/sdl/sound_output.h"
 #include "platform/host.h"
 
@@ -110,6 +112,8 @@ class WindowHost final : public DeskHost {
     // The kiosk's window lost the focus or was minimised: it comes back in front, focused.
     void hold_the_screen();
     void print_notice(const Display& display);
+    // The X display went away under the window: the notice and one line, and the run ends.
+    [[noreturn]] void end_with_the_display_lost(const Message& why);
     // The sound device, opened on first use.
     SoundOutput& sound();
 
@@ -127,8 +131,11 @@ class WindowHost final : public DeskHost {
     Size windowed_size_{}; // where the window was before fullscreen, to go back to
     SDL_Point windowed_at_{};
     std::unique_ptr<SoundOutput> sound_;
+    std::unique_ptr<DisplayWatch> display_watch_;
 
+    std::optional<SaveFolder> save_folder_; // from the first save on
     bool notice_written_ = true;
+    bool notice_printed_ = false;
     bool hold_broken_ = false; // a key or click since the closing screen came
     std::string saved_folder_; // where the last save went; empty before the first
 

@@ -38,15 +38,7 @@ class OwnPicturesModes : public ::testing::Test {
     // named broken_name.
     fs::path picture_folder(const fs::path& folder, const std::string& broken_name) {
         fs::create_directories(folder);
-        std::vector<std::uint32_t> pixels(100 * 100, 0xFFFFFF);
-        for (int i = 10; i < 90; ++i) {
-            pixels[static_cast<std::size_t>(10 * 100 + i)] = 0;
-            pixels[static_cast<std::size_t>(89 * 100 + i)] = 0;
-            pixels[static_cast<std::size_t>(i * 100 + 10)] = 0;
-            pixels[static_cast<std::size_t>(i * 100 + 89)] = 0;
-        }
-        std::string error;
-        EXPECT_TRUE(write_png((folder / "square.png").string(), pixels, 100, 100, error)) << error;
+        EXPECT_TRUE(write_square_picture(folder / "square.png"));
         std::ofstream(folder / broken_name) << "no picture here";
         return folder;
     }

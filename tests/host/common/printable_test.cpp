@@ -46,5 +46,27 @@ TEST(Printable, ControlAndBrokenBytesAreEscapedAndLongTextCut) {
     }
 }
 
+// A path keeps its end, where the file's name is; its characters count as a word's do.
+TEST(Printable, APathIsCutAtItsStart) {
+    struct Case {
+        std::string text;
+        std::size_t most;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"short/name.png", 60, "short/name.png"},
+        {std::string(60, 'x'), 60, std::string(60, 'x')},
+        {"/home/somebody/" + std::string(60, 'x'), 60, "..." + std::string(60, 'x')},
+        {"\xc3\xa9\xc3\xa9" + std::string(59, 'x'), 60, "...\xc3\xa9" + std::string(59, 'x')},
+        {"\xff\xfe\x1b[1m", 4, "...\\x1b[1m"},
+        {"folder/\x1b]0;\x07.png", 60, "folder/\\x1b]0;\\x07.png"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(printable(c.text, c.most, Keep::end), c.shown) << c.shown;
+    }
+    EXPECT_EQ(printable(std::string(5000, 'p'), most_path_characters),
+              std::string(most_path_characters, 'p') + "...");
+}
+
 } // namespace
 } // namespace pip

@@ -33,6 +33,10 @@ TEST(Report, MessagesAreOneLineWithOutsideTextQuoted) {
         {Message(Message("--scale needs a number"), " (see pippaloo --help)"),
          "pippaloo: --scale needs a number (see pippaloo --help)\n"},
         {Message("empty: '", outside(""s), "'"), "pippaloo: empty: ''\n"},
+        {Message("skipping ", outside_path("/a/long/way/" + long_name + "/cat.png")),
+         "pippaloo: skipping ..." + std::string(52, 'n') + "/cat.png\n"},
+        {Message("and ", 3, " more lines not run").at("do\x1b.txt"),
+         "do\\x1b.txt: and 3 more lines not run\n"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.message.line(), c.line);

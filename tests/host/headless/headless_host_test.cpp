@@ -16,19 +16,22 @@ struct MemorySink : HeadlessSink {
     std::string ended;
     bool refuse = false;
 
-    bool shot(const ScriptEvent& e, const Display&) override {
-        files.push_back(e.file);
+    bool shot(int, std::string_view file, const Display&) override {
+        files.emplace_back(file);
         return !refuse;
     }
-    bool dump(const ScriptEvent& e, const Display&) override {
-        files.push_back(e.file);
+    bool dump(int, std::string_view file, int, const Display&) override {
+        files.emplace_back(file);
         return !refuse;
     }
     bool tone(const ToneItem& t) override {
         tones.push_back(t);
         return true;
     }
-    void program_ended(std::string_view text) override { ended = std::string(text); }
+    bool program_ended(std::string_view text) override {
+        ended = std::string(text);
+        return true;
+    }
 };
 
 Script script_of(std::string_view text) {

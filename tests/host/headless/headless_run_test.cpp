@@ -98,9 +98,9 @@ TEST_F(HeadlessRun, ExitStatusesAndMessages) {
 // carries no raw control byte, before anything runs.
 TEST_F(HeadlessRun, BadInputIsRefusedShortlyAndPrintably) {
     using namespace std::string_literals;
-    std::string thirty_one_days;
-    for (int day = 0; day < 31; ++day) {
-        thirty_one_days += "wait 86400\n";
+    std::string too_many_shots;
+    for (int shot = 0; shot <= 500; ++shot) {
+        too_many_shots += "shot a.png\n";
     }
     struct Case {
         std::string script; // written to script.txt
@@ -115,8 +115,10 @@ TEST_F(HeadlessRun, BadInputIsRefusedShortlyAndPrintably) {
         {"wait 86400.5\n", "--headless script.txt", 2, "script.txt:1: wait: at most 86400"},
         {"click 1 1 99999999999999\n", "--headless script.txt", 2,
          "script.txt:1: click: at most 86400 seconds"},
-        {thirty_one_days, "--headless script.txt", 2,
-         "script.txt:31: the script's time line passes 30 days"},
+        {"wait 86400\nwait 1\n", "--headless script.txt", 2,
+         "script.txt:2: the script's time line passes a day (86400 seconds)"},
+        {too_many_shots, "--headless script.txt", 2,
+         "script.txt:501: more than 500 shot and dump lines"},
         {"wait 1e308\nwait 1e308\n", "--headless script.txt", 2, "script.txt:1: wait: bad number"},
         // Size without end.
         {std::string(70000, 'x') + "\n", "--headless script.txt", 2,
@@ -257,10 +259,12 @@ TEST_F(HeadlessRun, AFullDiskLeavesOnlyWholeFiles) {
     }
 
     leave_room(0);
-    std::string error;
+    Message why;
     const std::tm when{};
-    EXPECT_FALSE(save_picture(Display{}, disk / "saves", when, error));
-    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    const std::optional<SaveFolder> saves = SaveFolder::open(disk / "saves", why);
+    ASSERT_TRUE(saves) << why.text();
+    EXPECT_FALSE(save_picture(Display{}, *saves, when, why));
+    EXPECT_NE(why.text().find("No space left on device"), std::string::npos) << why.text();
     EXPECT_TRUE(fs::is_empty(disk / "saves"));
 }
 

@@ -10,7 +10,7 @@ namespace {
 Script parsed(std::string_view text) {
     auto result = parse_script(text);
     if (const auto* error = std::get_if<ScriptError>(&result)) {
-        ADD_FAILURE() << "line " << error->line << ": " << error->message;
+        ADD_FAILURE() << "line " << error->line << ": " << error->message.text();
         return {};
     }
     return std::get<Script>(result);
@@ -59,7 +59,7 @@ TEST(HeadlessScript, BadScriptsNameTheLineAndTheFault) {
         const auto* error = std::get_if<ScriptError>(&result);
         ASSERT_NE(error, nullptr) << c.text;
         EXPECT_EQ(error->line, c.line) << c.text;
-        EXPECT_EQ(error->message, c.message) << c.text;
+        EXPECT_EQ(error->message.text(), c.message) << c.text;
     }
 }
 
@@ -95,7 +95,7 @@ TEST(HeadlessScript, WaitsAndClicksBuildTheTimeLine) {
     EXPECT_EQ(s.events[1].x, 10);
     EXPECT_EQ(s.events[2].buttons, 1);
     EXPECT_EQ(s.events[7].buttons, 2);
-    EXPECT_EQ(s.events[8].file, "x.png");
+    EXPECT_EQ(s.file_of(s.events[8]), "x.png");
     EXPECT_EQ(s.events[8].line, 6);
 }
 
@@ -104,9 +104,9 @@ TEST(HeadlessScript, CommentsStartOnlyAtTheStartOfAWord) {
                             "shot a#1.png # the picture\n"
                             "type C# and more # said the child\n");
     ASSERT_EQ(s.events.size(), 2u);
-    EXPECT_EQ(s.events[0].file, "a#1.png");
+    EXPECT_EQ(s.file_of(s.events[0]), "a#1.png");
     std::string typed;
-    for (const KeyStroke& k : s.events[1].keys) {
+    for (const KeyStroke& k : s.keys_of(s.events[1])) {
         typed += static_cast<char>(k.character);
     }
     EXPECT_EQ(typed, "C# and more");
@@ -147,11 +147,11 @@ TEST(HeadlessScript, KeyNamesGiveTheirKeyStrokes) {
 TEST(HeadlessScript, NumLockAppliesFromItsLineOn) {
     const Script s = parsed("key kp8\nnumlock on\nkey kp8 kp5\nnumlock off\nkey kp8 kp5");
     ASSERT_EQ(s.events.size(), 3u);
-    EXPECT_EQ(s.events[0].keys.front().scan_code, 72);
-    ASSERT_EQ(s.events[1].keys.size(), 2u);
-    EXPECT_EQ(s.events[1].keys[0].character, '8');
-    EXPECT_EQ(s.events[1].keys[1].character, '5');
-    EXPECT_EQ(s.events[2].keys.size(), 1u);
+    EXPECT_EQ(s.keys_of(s.events[0]).front().scan_code, 72);
+    ASSERT_EQ(s.keys_of(s.events[1]).size(), 2u);
+    EXPECT_EQ(s.keys_of(s.events[1])[0].character, '8');
+    EXPECT_EQ(s.keys_of(s.events[1])[1].character, '5');
+    EXPECT_EQ(s.keys_of(s.events[2]).size(), 1u);
 }
 
 TEST(HeadlessScript, AnyBytesParseOrNameALineOfTheText) {
@@ -181,10 +181,10 @@ TEST(HeadlessScript, AnyBytesParseOrNameALineOfTheText) {
 
 // Each limit holds exactly at its edge and refuses one step past it.
 TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
-    const auto days = [](int count, const std::string& last) {
+    const auto lines = [](int count, const std::string& line, const std::string& last = "") {
         std::string text;
-        for (int day = 0; day < count; ++day) {
-            text += "wait 86400\n";
+        for (int i = 0; i < count; ++i) {
+            text += line + "\n";
         }
         return text + last;
     };
@@ -198,9 +198,12 @@ TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
         {"wait 86400.001", 1, "wait: at most 86400 seconds (a day), not '86400.001'"},
         {"click 1 1 86399.9", 0, ""},
         {"click 1 1 86399.95", 1, "click: at most 86400 seconds (a day), not '86399.95'"},
-        {days(30, ""), 0, ""},
-        {days(30, "wait 0.001"), 31, "the script's time line passes 30 days"},
-        {days(29, "wait 86399.9\nclick 0 0 0.001"), 31, "the script's time line passes 30 days"},
+        {lines(24, "wait 3600"), 0, ""},
+        {lines(24, "wait 3600", "wait 0.001"), 25,
+         "the script's time line passes a day (86400 seconds)"},
+        {"wait 86399.9\nclick 0 0 0.001", 2, "the script's time line passes a day (86400 seconds)"},
+        {lines(250, "shot a.png") + lines(250, "dump a.txt 1"), 0, ""},
+        {lines(500, "dump a.txt", "shot a.png"), 501, "more than 500 shot and dump lines"},
         {std::string(most_line_bytes, '#'), 0, ""},
         {std::string(most_line_bytes + 1, '#'), 1, "the line is longer than 65536 bytes"},
         {"# a\r\n" + std::string(most_line_bytes, '#') + "\r\n", 0, ""}, // the CR is not counted
@@ -222,9 +225,9 @@ TEST(HeadlessScript, LimitsHoldAtTheirEdges) {
         const auto* error = std::get_if<ScriptError>(&result);
         ASSERT_NE(error, nullptr) << shown;
         EXPECT_EQ(error->line, c.line) << shown;
-        EXPECT_EQ(error->message, c.message) << shown;
+        EXPECT_EQ(error->message.text(), c.message) << shown;
     }
-    EXPECT_EQ(std::get<Script>(parse_script(days(30, ""))).length_s, most_script_s);
+    EXPECT_EQ(std::get<Script>(parse_script(lines(24, "wait 3600"))).length_s, most_script_s);
 }
 
 } // namespace

@@ -137,6 +137,12 @@ class SavingAPicture : public ::testing::Test {
         display_.pages[0][static_cast<std::size_t>(y * page_width + x)] = attribute;
     }
 
+    // A save into folder, opened for it alone.
+    std::optional<SavedPicture> save_into(const std::filesystem::path& folder, Message& why) {
+        const std::optional<SaveFolder> opened = SaveFolder::open(folder, why);
+        return opened ? save_picture(display_, *opened, when_, why) : std::nullopt;
+    }
+
     ScratchFolder scratch_{"save"};
     Display display_;
     std::tm when_{};
@@ -144,9 +150,9 @@ class SavingAPicture : public ::testing::Test {
 
 TEST_F(SavingAPicture, WritesTheScreenAndTheDrawingAreaAtTheMonitorsShape) {
     const auto folder = scratch_.path() / "Pictures" / "Pippaloo Colors";
-    std::string error;
-    const auto saved = save_picture(display_, folder, when_, error);
-    ASSERT_TRUE(saved) << error;
+    Message why;
+    const auto saved = save_into(folder, why);
+    ASSERT_TRUE(saved) << why.text();
     EXPECT_EQ(saved->screen, folder / "2026-12-22 15.04.59 screen.png");
     EXPECT_EQ(saved->drawing, folder / "2026-12-22 15.04.59 drawing.png");
 
@@ -168,23 +174,55 @@ TEST_F(SavingAPicture, WritesTheScreenAndTheDrawingAreaAtTheMonitorsShape) {
     EXPECT_EQ(drawing->at(2, 0), 0xFF000000 | ega_rgb(1));
 }
 
+// A file alone under the first name, as a save cut off leaves it (a drawing, since the drawing
+// takes its name first; a screen file, from before), keeps its pair's name.
 TEST_F(SavingAPicture, NeverOverwritesAnEarlierSave) {
+    for (const char* alone :
+         {"2026-12-22 15.04.59 screen.png", "2026-12-22 15.04.59 drawing.png"}) {
+        SCOPED_TRACE(alone);
+        const auto folder = scratch_.path() / "saves";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / alone) << "keep me";
+        Message why;
+        const auto second = save_into(folder, why);
+        const auto third = save_into(folder, why);
+        ASSERT_TRUE(second && third) << why.text();
+        EXPECT_EQ(second->screen.filename(), "2026-12-22 15.04.59 (2) screen.png");
+        EXPECT_EQ(second->drawing.filename(), "2026-12-22 15.04.59 (2) drawing.png");
+        EXPECT_EQ(third->drawing.filename(), "2026-12-22 15.04.59 (3) drawing.png");
+        std::ifstream kept(folder / alone);
+        std::string text;
+        std::getline(kept, text);
+        EXPECT_EQ(text, "keep me");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  5)
+            << "the file alone and two pairs";
+    }
+}
+
+// The save folder is held from the first save: a link put in its place afterwards does not
+// take the next save elsewhere. A folder that is a link to begin with is refused.
+TEST_F(SavingAPicture, TheFolderIsHeldAndNeverALink) {
     const auto folder = scratch_.path() / "saves";
-    std::filesystem::create_directories(folder);
-    // A file of the first name is there already, without its partner.
-    std::ofstream(folder / "2026-12-22 15.04.59 screen.png") << "keep me";
-    std::string error;
-    const auto second = save_picture(display_, folder, when_, error);
-    const auto third = save_picture(display_, folder, when_, error);
-    ASSERT_TRUE(second && third) << error;
-    EXPECT_EQ(second->screen.filename(), "2026-12-22 15.04.59 (2) screen.png");
-    EXPECT_EQ(second->drawing.filename(), "2026-12-22 15.04.59 (2) drawing.png");
-    EXPECT_EQ(third->drawing.filename(), "2026-12-22 15.04.59 (3) drawing.png");
-    std::ifstream kept(folder / "2026-12-22 15.04.59 screen.png");
-    std::string text;
-    std::getline(kept, text);
-    EXPECT_EQ(text, "keep me");
-    EXPECT_FALSE(std::filesystem::exists(folder / "2026-12-22 15.04.59 drawing.png"));
+    const auto elsewhere = scratch_.path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    Message why;
+    const std::optional<SaveFolder> saves = SaveFolder::open(folder, why);
+    ASSERT_TRUE(saves) << why.text();
+    ASSERT_TRUE(save_picture(display_, *saves, when_, why)) << why.text();
+    std::filesystem::rename(folder, scratch_.path() / "moved");
+    std::filesystem::create_directory_symlink(elsewhere, folder);
+    const auto second = save_picture(display_, *saves, when_, why);
+    ASSERT_TRUE(second) << why.text();
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere)) << "nothing went through the link";
+    EXPECT_TRUE(read_png(scratch_.path() / "moved" / "2026-12-22 15.04.59 (2) drawing.png"));
+
+    EXPECT_FALSE(SaveFolder::open(folder, why));
+    EXPECT_EQ(why.text(), "cannot save in " + folder.string() +
+                              ": it is a link, and saves go only into a folder of their own");
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
 }
 
 // Links under the names a save would take, to a file of somebody else's or to nothing, count
@@ -197,9 +235,9 @@ TEST_F(SavingAPicture, LinksUnderItsNamesAreNeitherFollowedNorReplaced) {
                                     folder / "2026-12-22 15.04.59 screen.png");
     std::filesystem::create_symlink(scratch_.path() / "nowhere.png",
                                     folder / "2026-12-22 15.04.59 (2) drawing.png");
-    std::string error;
-    const auto saved = save_picture(display_, folder, when_, error);
-    ASSERT_TRUE(saved) << error;
+    Message why;
+    const auto saved = save_into(folder, why);
+    ASSERT_TRUE(saved) << why.text();
     EXPECT_EQ(saved->screen.filename(), "2026-12-22 15.04.59 (3) screen.png");
     EXPECT_EQ(saved->drawing.filename(), "2026-12-22 15.04.59 (3) drawing.png");
     EXPECT_TRUE(read_png(saved->screen) && read_png(saved->drawing));
@@ -225,13 +263,13 @@ TEST_F(SavingAPicture, AFolderThatCannotBeWrittenSavesNothing) {
         {"no home", {}},
     };
     for (const Case& c : cases) {
-        std::string error;
-        EXPECT_FALSE(save_picture(display_, c.folder, when_, error)) << c.what;
-        EXPECT_FALSE(error.empty()) << c.what;
+        Message why;
+        EXPECT_FALSE(save_into(c.folder, why)) << c.what;
+        EXPECT_FALSE(why.empty()) << c.what;
     }
-    std::string error;
+    Message why;
     display_.mode = ScreenMode::text;
-    EXPECT_FALSE(save_picture(display_, scratch_.path() / "text", when_, error));
+    EXPECT_FALSE(save_into(scratch_.path() / "text", why));
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch_.path())) {
         files += entry.is_regular_file();

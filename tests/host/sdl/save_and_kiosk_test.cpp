@@ -136,6 +136,40 @@ TEST_F(SdlFamilyHost, AFolderThatCannotBeWrittenSaysSoAndGoesOn) {
     EXPECT_FALSE(host_->end_requested());
 }
 
+// The window holds its save folder from the first F2 on: a link put in the folder's place goes
+// unfollowed, saves go on into the folder wherever it went, and only once that folder is removed
+// is the name opened again, where a link is refused and a new folder taken.
+TEST_F(SdlFamilyHost, TheSaveFolderIsHeldFromTheFirstSave) {
+    const auto folder = scratch_.path() / "saves";
+    const auto moved = scratch_.path() / "moved";
+    const auto elsewhere = scratch_.path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    WindowOptions options;
+    options.save_dir = folder.string();
+    open(options);
+    host_->set_saving_allowed(true);
+    const auto save = [&] {
+        testing::internal::CaptureStderr();
+        push_key(SDL_SCANCODE_F2);
+        host_->spend(slice_s, display_);
+        host_->spend(slice_s, display_);
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(save(), "");
+    std::filesystem::rename(folder, moved);
+    std::filesystem::create_directory_symlink(elsewhere, folder);
+    EXPECT_EQ(save(), "");
+    EXPECT_EQ(files_in(moved), 4u) << "both saves in the folder the first one opened";
+    EXPECT_EQ(files_in(elsewhere), 0u) << "nothing through the link";
+
+    std::filesystem::remove_all(moved);
+    EXPECT_NE(save().find("it is a link"), std::string::npos);
+    EXPECT_EQ(files_in(elsewhere), 0u);
+    std::filesystem::remove(folder);
+    EXPECT_EQ(save(), "");
+    EXPECT_EQ(files_in(folder), 2u) << "a folder of its own again";
+}
+
 TEST_F(SdlFamilyHost, TheKioskIgnoresTheCloseAndTheFullscreenKeysButNotSigterm) {
     WindowOptions options;
     options.kiosk = true;

@@ -1,12 +1,13 @@
-// A Host for benchmarks: spend() does nothing, so a benchmark measures the service alone and not
-// the period pace it reports.
+// A Host with no world behind it: no time passes, nothing comes in, nothing sounds, nothing ends
+// it. For drawing a screen on its own (the closing notice when the window's display is gone)
+// and for measuring or fuzzing a service without the period pace it reports.
 #pragma once
 
 #include "platform/host.h"
 
 namespace pip {
 
-class BenchHost : public Host {
+class StillHost : public Host {
   public:
     double clock_seconds() override { return 12 * 3600.0; }
     void spend(double, const Display&) override {}
