@@ -1,7 +1,7 @@
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-DEB_PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev libcairo2-dev libgtest-dev \
+DEB_PACKAGES = g++ cmake make pkg-config libsdl2-dev libpng-dev libjpeg-dev libcairo2-dev libgtest-dev \
                libbenchmark-dev desktop-file-utils appstream
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -22,7 +22,7 @@ deps:
 	    fi; \
 	else \
 	    echo "Not a Debian system: install a C++20 compiler, CMake 3.25+, pkg-config,"; \
-	    echo "SDL2, libpng, cairo, GoogleTest and Google Benchmark with your package manager."; \
+	    echo "SDL2, libpng, libjpeg-turbo, cairo, GoogleTest and Google Benchmark with your package manager."; \
 	fi
 
 configure: deps

@@ -94,7 +94,7 @@ void BM_PhotoFileToOutline(benchmark::State& state) {
     }
     Conversion conversion;
     for (auto _ : state) {
-        std::string why;
+        Message why;
         conversion = read_picture_file(path.string(), why).value_or(Conversion{});
         benchmark::DoNotOptimize(conversion.outline.ink.data());
     }

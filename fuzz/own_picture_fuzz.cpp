@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fd < 0 || write(fd, data, size) != static_cast<ssize_t>(size)) {
         std::abort();
     }
-    std::string why;
+    Message why;
     const auto conversion = read_picture_file("/proc/self/fd/" + std::to_string(fd), why);
     close(fd);
     if (!conversion) {

@@ -10,7 +10,9 @@
 namespace pip {
 
 int run_window(const WindowOptions& options) {
-    const OwnPictures own = read_named_or_usual_pictures(options.pictures_dir, stderr);
+    // A named folder that cannot be read is said on standard error, and the book runs on.
+    const OwnPictures own =
+        read_named_or_usual_pictures(options.pictures_dir, stderr).value_or(OwnPictures{});
     Message why;
     const std::unique_ptr<WindowHost> host = WindowHost::open(options, why);
     if (!host) {
