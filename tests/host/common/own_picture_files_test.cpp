@@ -311,6 +311,96 @@ TEST(OwnPictureFiles, ManyBadFilesGiveTheFirstFewLinesAndThenHowManyMore) {
     EXPECT_EQ(lines.back(), "pippaloo: skipping 5 more files\n");
 }
 
+// A grey image and the ways of turning it.
+struct Grey {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> values;
+    std::uint8_t at(int x, int y) const { return values[static_cast<std::size_t>(y * width + x)]; }
+    template <typename Source> static Grey made(int width, int height, Source source) {
+        Grey g{width, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                g.values.push_back(source(x, y));
+            }
+        }
+        return g;
+    }
+};
+Grey mirror(const Grey& g) {
+    return Grey::made(g.width, g.height, [&](int x, int y) { return g.at(g.width - 1 - x, y); });
+}
+Grey flip(const Grey& g) {
+    return Grey::made(g.width, g.height, [&](int x, int y) { return g.at(x, g.height - 1 - y); });
+}
+Grey transpose(const Grey& g) {
+    return Grey::made(g.height, g.width, [&](int x, int y) { return g.at(y, x); });
+}
+
+TEST(OwnPictureFiles, AJpegStandsUprightAsItsExifOrientationSays) {
+    // A frame, a line down it at x 16 and one across its right part at y 12: three regions,
+    // and no turn of it looks the same.
+    const Grey upright = Grey::made(64, 48, [](int x, int y) {
+        const bool frame = x < 2 || x > 61 || y < 2 || y > 45;
+        const bool down = x == 16 || x == 17;
+        const bool across = (y == 12 || y == 13) && x > 16;
+        return static_cast<std::uint8_t>(frame || down || across ? 0 : 255);
+    });
+    // What a camera stores for each orientation: the picture turned the other way.
+    const std::pair<int, Grey> stored[] = {
+        {1, upright},
+        {2, mirror(upright)},
+        {3, flip(mirror(upright))},
+        {4, flip(upright)},
+        {5, transpose(upright)},
+        {6, transpose(mirror(upright))}, // turned left, to be turned right
+        {7, flip(mirror(transpose(upright)))},
+        {8, mirror(transpose(upright))}, // turned right, to be turned left
+    };
+    const ScratchFolder folder("orientations");
+    write_jpeg_fixture(folder.path() / "0-no-exif.jpg", upright.width, upright.height,
+                       upright.values);
+    for (const auto& [orientation, grey] : stored) {
+        write_jpeg_fixture(folder.path() / (std::to_string(orientation) + ".jpg"), grey.width,
+                           grey.height, grey.values, orientation);
+    }
+    Messages messages;
+    const OwnPictures own = read_own_pictures(folder.path().string(), true, messages.file).value();
+    ASSERT_EQ(own.pictures.size(), 9u);
+    Easel easel;
+    clear_drawing_area(easel.machine());
+    draw_own_picture(easel.machine(), own.pictures[0]);
+    EXPECT_EQ(find_regions(easel.machine().display().pages[0], region_area).regions.size(), 4u)
+        << "around the picture and its three";
+    for (const OwnPicture& p : own.pictures) {
+        EXPECT_EQ(p.outline.box, own.pictures[0].outline.box) << p.name;
+        EXPECT_EQ(p.outline.ink, own.pictures[0].outline.ink) << p.name;
+    }
+}
+
+TEST(OwnPictureFiles, AProgressiveJpegIsReadAndOneOfEndlessScansIsNot) {
+    const ScratchFolder folder("progressive");
+    const Grey page = Grey::made(160, 120, [](int x, int y) {
+        return static_cast<std::uint8_t>(x % 40 < 2 || y % 40 < 2 ? 0 : 255);
+    });
+    write_jpeg_fixture(folder.path() / "a-progressive.jpg", page.width, page.height, page.values, 0,
+                       90, true);
+    // The last scan again and again: a pass over every block each time.
+    const std::string bytes = read_file(folder.path() / "a-progressive.jpg");
+    const std::size_t last_scan = bytes.rfind("\xff\xda");
+    const std::size_t end = bytes.size() - 2; // the end marker
+    std::string endless = bytes.substr(0, end);
+    for (int i = 0; i < 200; ++i) {
+        endless += bytes.substr(last_scan, end - last_scan);
+    }
+    write_bytes(folder.path() / "b-endless.jpg", endless + bytes.substr(end));
+    Messages messages;
+    const OwnPictures own = read_own_pictures(folder.path().string(), true, messages.file).value();
+    ASSERT_EQ(own.pictures.size(), 1u);
+    EXPECT_EQ(
+        messages.lines(),
+        (std::vector<std::string>{"pippaloo: skipping b-endless.jpg: a JPEG of over 100 scans\n"}));
+}
+
 TEST(OwnPictureFiles, TheSamePageWithAnotherGammaOrColourTypeConvertsAlike) {
     // A box in grey 150 cut in two, and a hairline of grey 240 across its lower half: too faint
     // to be ink, unless a file stored in linear light is read as if it were sRGB (240 is 222
