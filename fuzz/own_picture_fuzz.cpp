@@ -1,5 +1,6 @@
-// The own-picture reader with any bytes as the file: it either refuses them with a reason, or
-// gives an outline that lies inside the drawing area, its ink the size of its box.
+// The own-picture reader with any bytes as the file, PNG or JPEG: it either refuses them with a
+// reason, or gives an outline that lies inside the drawing area, its ink the size of its box.
+// Run with a memory limit of 256 MB (mk/gates.mk): any file the reader accepts costs far less.
 #include "host/common/own_picture_files.h"
 
 #include <cstdio>
