@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 // jpeglib.h needs FILE and size_t declared before it.
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace pip {
@@ -61,6 +62,7 @@ struct Decoding {
     std::string jpeg_error;
     DecodingEnd end;
     bool too_many_scans = false;
+    bool too_much_memory = false; // a progressive file's coefficients past jpeg_memory_most
     bool cmyk = false;
     std::vector<JSAMPLE> row;
     std::vector<std::uint8_t> turned_row;
@@ -76,6 +78,8 @@ Decoding& decoding_of(j_common_ptr info) {
     char text[JMSG_LENGTH_MAX] = {};
     (*info->err->format_message)(info, text);
     decoding.jpeg_error = text;
+    // libjpeg keeps no coefficients on disk, so going past its memory limit ends here.
+    decoding.too_much_memory = info->err->msg_code == JERR_NO_BACKING_STORE;
     std::longjmp(decoding.failed, 1);
 }
 
@@ -279,18 +283,18 @@ bool decode(Decoding& decoding, DecodedRows& rows) {
 
 bool decode_jpeg(std::FILE* file, DecodedRows& rows, Message& why) {
     const auto decoding = std::make_unique<Decoding>(file);
-    try {
-        if (decode(*decoding, rows)) {
-            return true;
-        }
-    } catch (const std::bad_alloc&) {
-        why = Message("too big to read");
-        return false;
+    const std::optional<bool> decoded = within_memory([&] { return decode(*decoding, rows); });
+    if (decoded.value_or(false)) {
+        return true;
     }
-    if (const std::optional<Message> shared = shared_reason(decoding->end)) {
+    if (!decoded) {
+        why = too_big_to_read();
+    } else if (const std::optional<Message> shared = shared_reason(decoding->end)) {
         why = *shared;
     } else if (decoding->too_many_scans) {
         why = Message("a JPEG of over ", most_jpeg_scans, " scans");
+    } else if (decoding->too_much_memory) {
+        why = Message("a progressive JPEG too big to read");
     } else if (decoding->cmyk) {
         why = Message("a CMYK JPEG, which is not read");
     } else {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,19 @@ struct DecodingEnd {
 
 // The reason for one of the shared ways of failing; none when it was the decoder's own.
 std::optional<Message> shared_reason(const DecodingEnd& end);
+
+// What decode() answered, or nothing when memory ran out on the way ("too big to read").
+template <class Decode> std::optional<bool> within_memory(Decode decode) {
+    try {
+        return decode();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
+inline Message too_big_to_read() {
+    return Message("too big to read");
+}
 
 // A picture held whole as its luminance, a byte a pixel, for decodings whose rows do not come
 // top first (an interlaced PNG's passes, a JPEG stored on its side): 50 MB for the largest.

@@ -142,16 +142,14 @@ bool decode(Decoding& decoding, DecodedRows& rows) {
 
 bool decode_png(std::FILE* file, DecodedRows& rows, Message& why) {
     const auto decoding = std::make_unique<Decoding>(file);
-    try {
-        if (decode(*decoding, rows)) {
-            return true;
-        }
-    } catch (const std::bad_alloc&) {
-        why = Message("too big to read");
-        return false;
+    const std::optional<bool> decoded = within_memory([&] { return decode(*decoding, rows); });
+    if (decoded.value_or(false)) {
+        return true;
     }
-    why = shared_reason(decoding->end)
-              .value_or(Message("not a readable PNG (", outside(decoding->png_error), ")"));
+    why = !decoded
+              ? too_big_to_read()
+              : shared_reason(decoding->end)
+                    .value_or(Message("not a readable PNG (", outside(decoding->png_error), ")"));
     return false;
 }
 
