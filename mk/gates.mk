@@ -12,9 +12,12 @@ FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = draw_path play_music script flood_fill own_picture
 # Memory a target's run may take before it counts as a failure. The own-picture reader keeps any
-# file it accepts under about 100 MB, so its limit is lower and catches a file that costs more.
+# file it accepts under about 100 MB, so its limit is lower and catches a file that costs more;
+# AddressSanitizer then keeps only 16 MB of freed memory aside (256 MB by default, which alone
+# would pass the limit after a few inputs of a few megabytes each).
 FUZZ_RSS_LIMIT_MB = 2048
 OWN_PICTURE_RSS_LIMIT_MB = 256
+OWN_PICTURE_ASAN_OPTIONS = quarantine_size_mb=16
 MONKEY_SECONDS ?= 30000
 MONKEY_SEED ?= 1
 GATE_DEB_PACKAGES = clang xvfb xdotool imagemagick bc
@@ -44,8 +47,11 @@ fuzz: gate-deps
 	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	@for target in $(FUZZ_TARGETS); do \
 	    mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$target; \
-	    rss=$(FUZZ_RSS_LIMIT_MB); [ $$target = own_picture ] && rss=$(OWN_PICTURE_RSS_LIMIT_MB); \
-	    $(FUZZ_BUILD_DIR)/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	    rss=$(FUZZ_RSS_LIMIT_MB); asan=; \
+	    if [ $$target = own_picture ]; then \
+	        rss=$(OWN_PICTURE_RSS_LIMIT_MB); asan=$(OWN_PICTURE_ASAN_OPTIONS); \
+	    fi; \
+	    ASAN_OPTIONS=$$asan $(FUZZ_BUILD_DIR)/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
 	        -rss_limit_mb=$$rss -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD_DIR)/$$target- \
 	        $(FUZZ_BUILD_DIR)/corpus/$$target fuzz/seeds/$$target \
 	        >$(FUZZ_BUILD_DIR)/$$target.log 2>&1 || { tail -n 60 $(FUZZ_BUILD_DIR)/$$target.log; exit 1; }; \
