@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # What the program alone needs to build; the tests, the benchmarks and the desktop files' checks
 # need the rest as well.
 PROGRAM_DEB_PACKAGES = g++ cmake make pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev \
-                       libcairo2-dev
+                       libjpeg-dev libcairo2-dev
 TEST_DEB_PACKAGES = libgtest-dev libbenchmark-dev desktop-file-utils appstream groff
 DEB_PACKAGES = $(PROGRAM_DEB_PACKAGES) $(TEST_DEB_PACKAGES)
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -27,7 +27,7 @@ deps:
 	    fi; \
 	else \
 	    echo "Not a Debian system: install a C++20 compiler, CMake 3.25+, pkg-config,"; \
-	    echo "SDL2, libpng, cairo, GoogleTest and Google Benchmark with your package manager."; \
+	    echo "SDL2, libpng, libjpeg-turbo, cairo, GoogleTest and Google Benchmark with your package manager."; \
 	fi
 
 program-deps:

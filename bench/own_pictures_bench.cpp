@@ -1,16 +1,19 @@
 // What an own picture costs to make. A 12-megapixel phone photo of a worksheet (4000x3000 RGB:
-// lines on paper under falling light, with sensor noise), converted from a buffer and from its
-// PNG file as the program reads it, a row at a time; and a 4000x3000 scan of one-pixel lines in
-// grey and RGB.
+// lines on paper under falling light, with sensor noise), converted from a buffer, from its
+// PNG file and from its JPEG file as the program reads them, a row at a time, and read back
+// from the cache; and a 4000x3000 scan of one-pixel lines in grey and RGB.
 #include "host/common/own_picture_files.h"
 #include "host/common/png_file.h"
 #include "pictures/own_conversion.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <unistd.h>
 #include <vector>
+// jpeglib.h needs FILE and size_t declared before it.
+#include <jpeglib.h>
 
 namespace pip {
 namespace {
@@ -94,7 +97,7 @@ void BM_PhotoFileToOutline(benchmark::State& state) {
     }
     Conversion conversion;
     for (auto _ : state) {
-        std::string why;
+        Message why;
         conversion = read_picture_file(path.string(), why).value_or(Conversion{});
         benchmark::DoNotOptimize(conversion.outline.ink.data());
     }
@@ -102,6 +105,61 @@ void BM_PhotoFileToOutline(benchmark::State& state) {
     report(state, conversion);
 }
 BENCHMARK(BM_PhotoFileToOutline)->Unit(benchmark::kMillisecond);
+
+// The photo as a phone writes it: an RGB JPEG of quality 90 with its colour halved across.
+bool write_photo_jpeg(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        return false;
+    }
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = photo_width;
+    info.image_height = photo_height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    const std::vector<std::uint8_t> rgb = samples_of(page_pixels(true), 3);
+    for (int y = 0; y < photo_height; ++y) {
+        auto* row = const_cast<JSAMPLE*>(&rgb[static_cast<std::size_t>(y) * photo_width * 3]);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(file) == 0;
+}
+
+// From the photo's JPEG file; with a cache, as the window reads it again on its next start.
+void BM_PhotoJpegToOutline(benchmark::State& state) {
+    const bool cached = state.range(0) != 0;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pippaloo-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "photo.jpg";
+    if (!write_photo_jpeg(path)) {
+        state.SkipWithError("cannot write the photo");
+        return;
+    }
+    const ConversionCache cache(folder / "cache");
+    Conversion conversion;
+    Message why;
+    if (cached) {
+        read_picture_file(path.string(), why, &cache);
+    }
+    for (auto _ : state) {
+        conversion =
+            read_picture_file(path.string(), why, cached ? &cache : nullptr).value_or(Conversion{});
+        benchmark::DoNotOptimize(conversion.outline.ink.data());
+    }
+    std::filesystem::remove_all(folder);
+    report(state, conversion);
+}
+BENCHMARK(BM_PhotoJpegToOutline)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace pip

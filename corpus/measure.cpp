@@ -7,6 +7,7 @@
 // 40 pixels; a photograph within 15% of its clean page's regions with at most 20% outline.
 //   pippaloo_corpus_measure FOLDER...
 #include "host/common/own_picture_files.h"
+#include "host/common/picture_file.h"
 #include "host/offscreen/easel.h"
 #include "host/offscreen/gallery.h"
 #include "pictures/own_pages.h"
@@ -38,10 +39,10 @@ class MidGreyRows : public DecodedRows {
                                                      std::max(outline_.height(), 0)),
                             0);
     }
-    void add_row(std::span<const std::uint8_t> samples, int channels) override {
+    bool add_row(std::span<const std::uint8_t> samples, int channels) override {
         const int columns = outline_.width(), rows = outline_.height();
         if (columns <= 0 || row_ >= height_) {
-            return;
+            return true;
         }
         const int given = std::min<int>(width_, static_cast<int>(samples.size()) / channels);
         const auto first_row = static_cast<int>(first_touched(row_, rows, height_));
@@ -61,6 +62,7 @@ class MidGreyRows : public DecodedRows {
             }
         }
         ++row_;
+        return true;
     }
     Outline finish() { return std::move(outline_); }
 
@@ -76,9 +78,10 @@ class BothRows : public DecodedRows {
         before.start(width, height);
         after.emplace(width, height);
     }
-    void add_row(std::span<const std::uint8_t> samples, int channels) override {
+    bool add_row(std::span<const std::uint8_t> samples, int channels) override {
         before.add_row(samples, channels);
         after->add_row(samples, channels);
+        return true;
     }
     MidGreyRows before;
     std::optional<PageConverter> after;
@@ -152,13 +155,16 @@ int main(int argc, char** argv) {
         for (const auto& path : pages) {
             Page page{path.stem().string(), "", "", {}, {}};
             BothRows rows;
-            if (decode_picture_file(path.string(), rows, page.why)) {
+            Message why;
+            std::optional<PictureFile> file = PictureFile::open(path.string(), why);
+            if (file && file->decode(rows, why)) {
                 page.before = figures_of(rows.before.finish());
                 const Conversion conversion = std::move(*rows.after).finish();
                 page.after = figures_of(conversion.outline);
                 page.note = unusable_because(conversion.report);
                 after_of[page.name] = page.after;
             }
+            page.why = why.text();
             measured.push_back(page);
         }
         for (const Page& page : measured) {

@@ -1,5 +1,6 @@
-// The own-picture reader with any bytes as the file: it either refuses them with a reason, or
-// gives an outline that lies inside the drawing area, its ink the size of its box.
+// The own-picture reader with any bytes as the file, PNG or JPEG: it either refuses them with a
+// reason, or gives an outline that lies inside the drawing area, its ink the size of its box.
+// Run with a memory limit of 256 MB (mk/gates.mk): any file the reader accepts costs far less.
 #include "host/common/own_picture_files.h"
 
 #include <cstdio>
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fd < 0 || write(fd, data, size) != static_cast<ssize_t>(size)) {
         std::abort();
     }
-    std::string why;
+    Message why;
     const auto conversion = read_picture_file("/proc/self/fd/" + std::to_string(fd), why);
     close(fd);
     if (!conversion) {

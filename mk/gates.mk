@@ -11,6 +11,13 @@ ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
 FUZZ_TARGETS = draw_path play_music script flood_fill own_picture idle_skip
+# Memory a target's run may take before it counts as a failure. The own-picture reader keeps any
+# file it accepts under about 100 MB, so its limit is lower and catches a file that costs more;
+# AddressSanitizer then keeps only 16 MB of freed memory aside (256 MB by default, which alone
+# would pass the limit after a few inputs of a few megabytes each).
+FUZZ_RSS_LIMIT_MB = 2048
+OWN_PICTURE_RSS_LIMIT_MB = 256
+OWN_PICTURE_ASAN_OPTIONS = quarantine_size_mb=16
 MONKEY_SECONDS ?= 30000
 MONKEY_SEED ?= 1
 GATE_DEB_PACKAGES = clang xvfb openbox x11-utils xdotool imagemagick bc
@@ -40,8 +47,12 @@ fuzz: gate-deps
 	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 	@for target in $(FUZZ_TARGETS); do \
 	    mkdir -p $(FUZZ_BUILD_DIR)/corpus/$$target; \
-	    $(FUZZ_BUILD_DIR)/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
-	        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD_DIR)/$$target- \
+	    rss=$(FUZZ_RSS_LIMIT_MB); asan=; \
+	    if [ $$target = own_picture ]; then \
+	        rss=$(OWN_PICTURE_RSS_LIMIT_MB); asan=$(OWN_PICTURE_ASAN_OPTIONS); \
+	    fi; \
+	    ASAN_OPTIONS=$$asan $(FUZZ_BUILD_DIR)/$${target}_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	        -rss_limit_mb=$$rss -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD_DIR)/$$target- \
 	        $(FUZZ_BUILD_DIR)/corpus/$$target fuzz/seeds/$$target \
 	        >$(FUZZ_BUILD_DIR)/$$target.log 2>&1 || { tail -n 60 $(FUZZ_BUILD_DIR)/$$target.log; exit 1; }; \
 	    printf 'fuzz %-11s %s\n' $$target "$$(sed -n 's/^#\([0-9]*\)[[:space:]]*DONE *\(cov: [0-9]*\).*\(corp: [^ ]*\).*/\1 runs, \2, \3/p' \

@@ -72,10 +72,28 @@ void draw_ink(Machine& machine, const Outline& outline, int dx, int dy, int colo
     }
 }
 
+// The thumbnail of cell's picture, centred in the cell's rectangle, in the cell's colour.
+void draw_thumbnail(Machine& machine, int cell, const OwnPicture& picture) {
+    // The thumbnail box sits at the top left of the thumbnails' box; centre it in this cell's
+    // rectangle.
+    const Rect inside = thumbnail_rectangle(cell);
+    const int dx = inside.x1 + (inside.x2 - inside.x1 + 1 - own_thumbnail_width) / 2;
+    const int dy = inside.y1 + (inside.y2 - inside.y1 + 1 - own_thumbnail_height) / 2;
+    const int colour =
+        thumbnail_colours[static_cast<std::size_t>(cell - 1) % thumbnail_colours.size()];
+    draw_ink(machine, picture.thumbnail, dx, dy, colour);
+}
+
+// Where cell 1-15 of an own page finds its picture among the own pictures.
+std::size_t picture_index(int page, int cell) {
+    return static_cast<std::size_t>((page - book_chooser_pages - 1) * chooser_cells + cell - 1);
+}
+
 } // namespace
 
 int chooser_page_count(const OwnPictures* own) {
-    const int pictures = own == nullptr ? 0 : static_cast<int>(own->pictures.size());
+    const int pictures =
+        own == nullptr ? 0 : static_cast<int>(own->pictures.size()) + std::max(own->coming, 0);
     return book_chooser_pages + (pictures + chooser_cells - 1) / chooser_cells;
 }
 
@@ -98,26 +116,30 @@ const OwnPicture* own_picture_in_cell(const OwnPictures* own, int page, int cell
     if (!is_own_page(own, page) || cell < 1 || cell > chooser_cells) {
         return nullptr;
     }
-    const auto index =
-        static_cast<std::size_t>((page - book_chooser_pages - 1) * chooser_cells + cell - 1);
+    const std::size_t index = picture_index(page, cell);
     return index < own->pictures.size() ? &own->pictures[index] : nullptr;
 }
 
 void draw_own_chooser_page(Machine& machine, int page, const OwnPictures& own) {
     print_page_caption(machine, page);
     for (int cell = 1; cell <= chooser_cells; ++cell) {
-        const OwnPicture* picture = own_picture_in_cell(&own, page, cell);
-        if (picture == nullptr) {
+        if (const OwnPicture* picture = own_picture_in_cell(&own, page, cell)) {
+            draw_thumbnail(machine, cell, *picture);
+        }
+    }
+}
+
+void redraw_own_cells_from(Machine& machine, int page, const OwnPictures& own,
+                           std::size_t first_changed) {
+    for (int cell = 1; cell <= chooser_cells; ++cell) {
+        if (picture_index(page, cell) < first_changed) {
             continue;
         }
-        // The thumbnail box sits at the top left of the thumbnails' box; centre it in this
-        // cell's rectangle.
         const Rect inside = thumbnail_rectangle(cell);
-        const int dx = inside.x1 + (inside.x2 - inside.x1 + 1 - own_thumbnail_width) / 2;
-        const int dy = inside.y1 + (inside.y2 - inside.y1 + 1 - own_thumbnail_height) / 2;
-        const int colour =
-            thumbnail_colours[static_cast<std::size_t>(cell - 1) % thumbnail_colours.size()];
-        draw_ink(machine, picture->thumbnail, dx, dy, colour);
+        machine.draw_line({inside.x1, inside.y1}, {inside.x2, inside.y2}, 0, LineShape::filled_box);
+        if (const OwnPicture* picture = own_picture_in_cell(&own, page, cell)) {
+            draw_thumbnail(machine, cell, *picture);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "pictures/own_pictures.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace pip {
@@ -25,6 +26,10 @@ const OwnPicture* own_picture_in_cell(const OwnPictures* own, int page, int cell
 // Caption and thumbnails of an own chooser page, over the framed, blank drawing area; cells
 // without a picture stay empty.
 void draw_own_chooser_page(Machine& machine, int page, const OwnPictures& own);
+// The cells of own page page from picture first_changed on, blanked inside their frames and
+// drawn again with their thumbnails (none where the picture has not come or is gone).
+void redraw_own_cells_from(Machine& machine, int page, const OwnPictures& own,
+                           std::size_t first_changed);
 // The picture's colour-7 outline in the drawing area.
 void draw_own_picture(Machine& machine, const OwnPicture& picture);
 

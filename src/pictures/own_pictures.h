@@ -3,11 +3,14 @@
 //
 // Nothing here reads files: the host decodes the images and hands their pixels to the
 // conversion (pictures/own_conversion.h); a picture is its outline, the thumbnail made from it
-// and what the conversion reported. The pictures then stay as they are for the whole run.
+// and what the conversion reported. The pictures change only where the chooser loop takes in
+// a feed's changes.
 #pragma once
 
 #include "pictures/own_conversion.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,25 @@ std::string unusable_because(const ConversionReport& report);
 // The own pictures of one run, in the order of their chooser cells from page 3, cell 1.
 struct OwnPictures {
     std::vector<OwnPicture> pictures;
+    // Pictures still on their way (converting in the background): their pages are there
+    // already, their cells empty until they come.
+    int coming = 0;
+};
+
+// Own pictures that come while the book runs: the host converts them in the background (the
+// window on a thread of its own, the browser when it is idle), and the chooser loop takes them
+// in between its passes, so that nothing the program is drawing changes under it.
+class OwnPictureFeed {
+  public:
+    virtual ~OwnPictureFeed() = default;
+    // The pictures as last taken in: the same object for the whole run.
+    virtual const OwnPictures& pictures() const = 0;
+    // The book's first frame is up: the host's work may begin. Nothing comes before it.
+    virtual void begin() = 0;
+    // Takes in what changed since the last call: the first picture that is not what it was
+    // (every picture after it may be new, moved or gone), or none when no picture changed
+    // (how many are coming may have).
+    virtual std::optional<std::size_t> take_changes() = 0;
 };
 
 } // namespace pip

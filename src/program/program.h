@@ -15,7 +15,8 @@
 
 namespace pip {
 
-struct OwnPictures; // pictures/own_pictures.h
+struct OwnPictures;   // pictures/own_pictures.h
+class OwnPictureFeed; // pictures/own_pictures.h
 
 using Tile = std::vector<std::uint8_t>;
 
@@ -93,6 +94,9 @@ struct Program {
     // The user's own pictures, chooser pages 3 and on; kept by the host for the whole run. None:
     // the book's two pages alone.
     const OwnPictures* own_pictures = nullptr;
+    // Where they come from while the run goes on (own_pictures is then the feed's pictures):
+    // the chooser loop takes in its changes between passes. None: they stay as they are.
+    OwnPictureFeed* own_picture_feed = nullptr;
 };
 
 } // namespace pip

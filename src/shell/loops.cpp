@@ -55,6 +55,23 @@ void draw_chooser_screen(Program& program) {
     draw_any_chooser_page(program.machine, program.state.current_page, program.own_pictures);
 }
 
+// Own pictures that came in the background since the last pass: their cells on the page shown
+// are drawn.
+void take_arriving_pictures(Program& program) {
+    OwnPictureFeed* feed = program.own_picture_feed;
+    if (feed == nullptr) {
+        return;
+    }
+    const std::optional<std::size_t> first_changed = feed->take_changes();
+    if (!first_changed || !is_own_page(program.own_pictures, program.state.current_page)) {
+        return;
+    }
+    program.input.mouse_hide();
+    redraw_own_cells_from(program.machine, program.state.current_page, *program.own_pictures,
+                          *first_changed);
+    program.input.mouse_show();
+}
+
 // The drawing area becomes the single-framed blank sheet of arrow drawing mode.
 Loop arrow_entry(Program& program) {
     program.input.mouse_hide();
@@ -219,6 +236,7 @@ Loop picture_passes(Program& program, PictureKind kind) {
 Loop chooser_loop(Program& program) {
     SharedState& s = program.state;
     for (;;) {
+        take_arriving_pictures(program);
         read_pointer(program, LoopPass::chooser);
         if (closed_by_a_grown_up(program)) {
             return Loop::ended;

@@ -138,5 +138,65 @@ TEST(OwnPages, APictureFillsRegionByRegionClearRedrawsItAndNewPictureGoesBackToI
     EXPECT_EQ(s.state().current_page, 3);
 }
 
+TEST(OwnPages, APageOpenedBeforeItsPicturesCameShowsWhatHasComeAndTheRestAsTheyCome) {
+    // Sixteen pictures on their way, handed over in two lots at times the test sets.
+    class Feed final : public OwnPictureFeed {
+      public:
+        Feed() { pictures_.coming = 16; }
+        const OwnPictures& pictures() const override { return pictures_; }
+        void begin() override {}
+        std::optional<std::size_t> take_changes() override {
+            if (ready.empty()) {
+                return std::nullopt;
+            }
+            const std::size_t first = pictures_.pictures.size();
+            for (OwnPicture& picture : ready) {
+                pictures_.pictures.push_back(std::move(picture));
+                --pictures_.coming;
+            }
+            ready.clear();
+            return first;
+        }
+        std::vector<OwnPicture> ready;
+
+      private:
+        OwnPictures pictures_;
+    } feed;
+    OwnPictures all = sixteen_pictures();
+    const auto hand_over = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            feed.ready.push_back(all.pictures[i]);
+        }
+    };
+    Session s;
+    s.program.own_picture_feed = &feed;
+    s.program.own_pictures = &feed.pictures();
+    std::vector<std::size_t> filled_cells_seen;
+    const auto filled_cells = [&] {
+        std::size_t filled = 0;
+        for (int cell = 1; cell <= chooser_cells; ++cell) {
+            filled += cell_colours(s.page(0), cell) != std::set<int>{0} ? 1 : 0;
+        }
+        filled_cells_seen.push_back(filled);
+    };
+    s.host.click(0.2, page_button.x, page_button.y)
+        .click(3.2, page_button.x, page_button.y)
+        .call(6.0, filled_cells)
+        .call(6.1, [&] { hand_over(0, 3); })
+        .call(7.0, filled_cells)
+        .click(7.2, cell_7.x, cell_7.y) // not come yet: nothing happens
+        .call(8.0, [&] { hand_over(3, 16); })
+        .call(9.0, filled_cells)
+        .call(9.1, [&] { EXPECT_TRUE(shows_text(s.page(0), 41, 57, "Page 3", 11)); })
+        .click(9.2, page_button.x, page_button.y)
+        .call(12.0, filled_cells)
+        .until(12.1);
+    EXPECT_FALSE(s.run());
+    // Page 3 empty, then three cells, then all fifteen; page 4 has its one.
+    EXPECT_EQ(filled_cells_seen, (std::vector<std::size_t>{0, 3, 15, 1}));
+    EXPECT_EQ(s.state().picture_number, 0) << "the empty cell opened nothing";
+    EXPECT_EQ(s.state().current_page, 4);
+}
+
 } // namespace
 } // namespace pip

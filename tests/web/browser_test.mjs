@@ -513,6 +513,93 @@ test('on a phone the countdown, arrow drawing and the light show go by taps alon
   assert.deepEqual(page_errors, []);
 });
 
+// A picture of one's own as a drawing program or a phone's camera gives it, made in the page: a
+// frame cut in two as a PNG, a ring in a frame as a JPEG.
+async function made_picture(type) {
+  const bytes = await page.evaluate(async (type) => {
+    const canvas = new OffscreenCanvas(400, 300);
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, 400, 300);
+    context.strokeStyle = '#000';
+    context.lineWidth = 4;
+    context.strokeRect(20, 20, 360, 260);
+    context.beginPath();
+    if (type === 'image/png') {
+      context.moveTo(200, 20);
+      context.lineTo(200, 280);
+    } else {
+      context.arc(200, 150, 100, 0, 2 * Math.PI);
+    }
+    context.stroke();
+    const blob = await canvas.convertToBlob({type, quality: 0.9});
+    return Array.from(new Uint8Array(await blob.arrayBuffer()));
+  }, type);
+  return Buffer.from(bytes);
+}
+
+// The colours in the pick rectangle of chooser cell 1 or 2 (the top row), its red frame left out.
+async function cell_colours(cell) {
+  const left = cell === 1 ? 45 : 134;
+  const shown = new Set(await read_pixels(left, 55, left + 69, 115));
+  shown.delete(colour.red);
+  return shown;
+}
+
+// From page 1 to page 3 with the page button, each switch seen in its caption.
+async function to_own_page() {
+  const caption = () => read_pixels(448, 320, 495, 327);
+  for (const page_number of [2, 3]) {
+    const before = (await caption()).join();
+    await touch(470, 312); // the page button
+    await until(`page ${page_number}`, async () => (await caption()).join() !== before);
+    await settled(16, 32, 495, 327);
+  }
+}
+
+const yellow = 0xffff55;
+
+test('on the phone, Add a picture puts a PNG and a JPEG on page three, and one fills', async () => {
+  const input = page.locator('[data-action="add-picture"]');
+  await input.setInputFiles(
+      {name: 'frame.png', mimeType: 'image/png', buffer: await made_picture('image/png')});
+  await until('the PNG kept', () => page.evaluate(() => document.body.dataset.pictures === '1'));
+  const added = Date.now();
+  await input.setInputFiles(
+      {name: 'ring.jpg', mimeType: 'image/jpeg', buffer: await made_picture('image/jpeg')});
+  await until('the JPEG kept', () => page.evaluate(() => document.body.dataset.pictures === '2'));
+  console.log(`a 400x300 JPEG added and converted in ${Date.now() - added} ms`);
+
+  // New Picture, and YES once its dialog is up (its frame may fall on the picture's own grey).
+  const dialog_area = () => read_pixels(150, 150, 290, 210);
+  const before = (await dialog_area()).join();
+  await touch(250, 318);
+  await until('the dialog', async () => (await dialog_area()).join() !== before);
+  await settled(150, 150, 290, 210);
+  await touch(200, 200);
+  await until('the chooser', async () => (await read_pixels(43, 53, 116, 117)).includes(colour.red));
+  await settled(16, 32, 495, 327);
+  await to_own_page();
+  await until('both thumbnails', async () => (await cell_colours(1)).has(yellow) &&
+                                              (await cell_colours(2)).has(colour.light_cyan));
+
+  await touch(80, 85); // cell 1: the frame cut in two
+  await until('the picture', async () => {
+    const area = await read_pixels(16, 32, 495, 295);
+    return !area.includes(colour.red) && area.includes(outline);
+  });
+  await settled(16, 32, 495, 295);
+  // Light green is still the crayon taken above. A tap that comes while the page is still busy
+  // drawing is not kept (as on the period machine), so the child taps again.
+  // The fill is read up and to the left of the tap, clear of the pointer drawn from there.
+  await until('the fill', async () => {
+    await touch(150, 165); // the frame's left half
+    await page.waitForTimeout(300);
+    return (await pixel(140, 155)) === colour.light_green;
+  });
+  assert.notEqual(await pixel(360, 165), colour.light_green, 'the right half stays as it was');
+});
+
 test('after the first visit the page starts with the network cut', async () => {
   // The worker has been installed and serves this page (`ready` would wait for ever without one).
   await until('the offline copy', () => page.evaluate(async () => {
@@ -530,5 +617,31 @@ test('after the first visit the page starts with the network cut', async () => {
               async () => (await read_pixels(240, 312, 440, 319)).includes(colour.light_cyan));
   await touch(320, 200);
   await until('the chooser', async () => (await pixel(516, 70)) === colour.white);
+  // The pictures of one's own are still there, from the page's storage.
+  await to_own_page();
+  await until('both thumbnails offline', async () => (await cell_colours(1)).has(yellow) &&
+                                                      (await cell_colours(2)).has(colour.light_cyan));
+  assert.deepEqual(page_errors, []);
+});
+
+test('Remove asks first, and a picture removed leaves page three', async () => {
+  // The click waits for the question to be answered, so it is answered first.
+  const ask = async (answer) => {
+    const dialog = page.waitForEvent('dialog');
+    const clicked = page.locator('#remove-dialog [data-remove-id]').first().click();
+    const question = await dialog;
+    assert.match(question.message(), /frame\.png/);
+    await (answer ? question.accept() : question.dismiss());
+    await clicked;
+  };
+  await page.locator('[data-action="remove-pictures"]').click();
+  await ask(false);
+  assert.equal(await page.evaluate(() => document.body.dataset.pictures), '2', 'kept on No');
+  await ask(true);
+  await until('one left', () => page.evaluate(() => document.body.dataset.pictures === '1'));
+  await page.locator('#remove-done').click();
+  // The ring moves up to cell 1, in cell 1's colour, and cell 2 is empty.
+  await until('the cells redrawn', async () => (await cell_colours(1)).has(yellow) &&
+                                               (await cell_colours(2)).size <= 1);
   assert.deepEqual(page_errors, []);
 });

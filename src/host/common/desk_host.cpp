@@ -1,6 +1,7 @@
 #include "host/common/desk_host.h"
 
 #include "program/fill_history.h"
+#include "pictures/own_pictures.h"
 #include "shell/colouring_book.h"
 
 #include <algorithm>
@@ -10,10 +11,14 @@ namespace pip {
 
 DeskHost::DeskHost(PaceSettings settings) : pacer_(*this, settings) {}
 
-void DeskHost::run(const OwnPictures* own_pictures, bool kiosk) {
+void DeskHost::run(OwnPictureFeed* own, bool kiosk) {
     // The run holds two pages and more: too much for the stack.
     const auto program = std::make_unique<Program>(*this);
-    program->own_pictures = own_pictures;
+    if (own != nullptr) {
+        program->own_pictures = &own->pictures();
+        program->own_picture_feed = own;
+        own_ = own;
+    }
     program->kiosk = kiosk;
     program->on_pass = [this](LoopPass pass) {
         set_saving_allowed(is_main_loop_pass(pass));
@@ -31,6 +36,10 @@ void DeskHost::spend(double seconds, const Display& display) {
         return;
     }
     pacer_.spend(seconds, display);
+    if (own_ != nullptr && pacer_.frames_presented() > 0) {
+        own_->begin(); // the first frame is up, and nothing waited for own pictures
+        own_ = nullptr;
+    }
     if (save_requested_) {
         save_requested_ = false;
         if (saving_allowed_ && display.mode == ScreenMode::graphics) {

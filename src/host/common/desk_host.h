@@ -24,13 +24,14 @@
 
 namespace pip {
 
-struct OwnPictures;
+class OwnPictureFeed;
 
 class DeskHost : public Host, protected HostSurface {
   public:
-    // Runs the colouring book until it ends, with own pictures (none: the book alone) and as
-    // the kiosk or not; the loops' passes open and close the save gate.
-    void run(const OwnPictures* own_pictures, bool kiosk);
+    // Runs the colouring book until it ends, with own pictures as they come from own (none: the
+    // book alone), begun once the first frame is up, and as the kiosk or not; the loops' passes
+    // open and close the save gate.
+    void run(OwnPictureFeed* own, bool kiosk);
 
     // The Host calls the pacer and the input answer.
     void spend(double seconds, const Display& display) final;
@@ -109,6 +110,7 @@ class DeskHost : public Host, protected HostSurface {
     bool keyboard_in_use_ = false; // a key came from a keyboard, and no touch since
     KeyStrip offered_ = KeyStrip::none;
     PagePixel last_at_{}; // where the pointer was last put, before the limits
+    OwnPictureFeed* own_ = nullptr; // not yet begun while set
     bool end_ = false;
     bool finishing_ = false; // drawing the closing screen after an end request
     bool closing_requested_ = false;

@@ -91,10 +91,14 @@ int run_script(const ScriptOptions& options) {
     }
     // A script sees own pictures only when it names them, so that its run stays the same on
     // every machine.
-    const OwnPictures own = options.pictures_dir
-                                ? read_own_pictures(*options.pictures_dir, true, stderr)
-                                : OwnPictures{};
-    const HeadlessOptions run{options.clock_s, options.mouse, &own};
+    // A named folder that cannot be read is as bad as a bad script.
+    const std::optional<OwnPictures> own =
+        options.pictures_dir ? read_own_pictures(*options.pictures_dir, true, stderr)
+                             : OwnPictures{};
+    if (!own) {
+        return status_bad_input;
+    }
+    const HeadlessOptions run{options.clock_s, options.mouse, &*own};
     FileSink sink(options.script, tones.get(), stdout);
     int status = run_headless(std::get<Script>(*parsed), run, sink);
     // The log of a run that failed is not kept: it would stop short of what the script asked.

@@ -2,6 +2,7 @@
 // end through the closing screen, and what its input calls hand the machine.
 #include "countdown/countdown.h"
 #include "host/common/desk_host.h"
+#include "pictures/own_pictures.h"
 #include "program/fill_history.h"
 #include "program/program.h"
 
@@ -94,6 +95,30 @@ TEST_F(DeskHostTest, AfterAnEndRequestTheClosingScreenIsDrawnAtOnceAndUnheard) {
     EXPECT_EQ(desk.now_s, before_s) << "no time is spent";
     EXPECT_EQ(desk.tones, 0);
     EXPECT_EQ(desk.saves, 0);
+}
+
+TEST_F(DeskHostTest, OwnPicturesBeginOnceTheFirstFrameIsUpAndNeverBefore) {
+    // A feed that notes when it was begun, and ends the run there.
+    class Feed final : public OwnPictureFeed {
+      public:
+        explicit Feed(Desk& desk) : desk_(desk) {}
+        const OwnPictures& pictures() const override { return pictures_; }
+        void begin() override {
+            ++begun;
+            frames_when_begun = desk_.frames_presented();
+            desk_.request_end();
+        }
+        std::optional<std::size_t> take_changes() override { return std::nullopt; }
+        int begun = 0;
+        std::uint64_t frames_when_begun = 0;
+
+      private:
+        Desk& desk_;
+        OwnPictures pictures_;
+    } feed(desk);
+    desk.run(&feed, false);
+    EXPECT_EQ(feed.begun, 1);
+    EXPECT_EQ(feed.frames_when_begun, 1u);
 }
 
 TEST_F(DeskHostTest, InputReachesTheMachineWithinTheLimitsAndWakesTheHost) {

@@ -71,7 +71,7 @@ TEST_F(OwnPicturesModes, AScriptSeesTheFolderItNamesAndNotTheUsualOne) {
     const Outcome own =
         run("HOME='" + home.string() + "' XDG_DATA_HOME=", "--headless script.txt --pictures mine");
     ASSERT_EQ(own.status, 0) << own.err;
-    EXPECT_EQ(own.err, "pippaloo: skipping mine/broken.png: not a readable PNG (Not a PNG file)\n")
+    EXPECT_EQ(own.err, "pippaloo: skipping broken.png: not a PNG or JPEG file\n")
         << "the named folder alone, not the usual one";
     const std::string page = read_file(dir_ / "page.txt");
     EXPECT_TRUE(page != read_file(dir_ / "page_1.txt")) << "page 3 instead of page 1";
@@ -107,6 +107,17 @@ TEST_F(OwnPicturesModes, TheGalleryTakesTheUsualFolderAndTheColouringPagesTheNam
         EXPECT_FALSE(fs::exists(out / "p3-02.png")) << "one picture, one page";
     }
     EXPECT_NE(read_file(dir_ / "pages" / "colouring-pages.pdf"), "");
+}
+
+TEST_F(OwnPicturesModes, ANamedFolderThatCannotBeReadEndsTheModeWithStatusTwo) {
+    for (const char* mode : {"--headless script.txt", "--gallery gallery", "--pages pages"}) {
+        SCOPED_TRACE(mode);
+        const Outcome outcome = run("", std::string(mode) + " --pictures missing");
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err,
+                  "pippaloo: cannot read the pictures folder missing: No such file or directory\n");
+        EXPECT_FALSE(fs::exists(dir_ / "gallery" / "p1-01.png")) << "nothing written";
+    }
 }
 
 } // namespace
