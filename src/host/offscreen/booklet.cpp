@@ -16,7 +16,7 @@ constexpr double sheet_width_pt = 841.89;
 constexpr double sheet_height_pt = 595.28;
 
 // The objects of the whole document; each sheet's three follow them.
-constexpr int catalogue_object = 1;
+constexpr int root_object = 1;
 constexpr int page_tree_object = 2;
 constexpr int information_object = 3;
 constexpr int first_sheet_object = 4;
@@ -112,7 +112,7 @@ bool Booklet::finish() {
     // The title and the program's name hold no brackets or backslashes to escape.
     begin_object(information_object);
     put("<< /Title (" + title_ + ") /Creator (" + program_name_and_version + ") >>\nendobj\n");
-    begin_object(catalogue_object);
+    begin_object(root_object);
     put("<< /Type /Catalog /Pages " + reference(page_tree_object) + " >>\nendobj\n");
 
     // Where each object starts, in entries of exactly 20 bytes.
@@ -127,8 +127,8 @@ bool Booklet::finish() {
     }
     put(table);
     put("trailer\n<< /Size " + std::to_string(object_starts_.size()) + " /Root " +
-        reference(catalogue_object) + " /Info " + reference(information_object) +
-        " >>\nstartxref\n" + std::to_string(table_start) + "\n%%EOF\n");
+        reference(root_object) + " /Info " + reference(information_object) + " >>\nstartxref\n" +
+        std::to_string(table_start) + "\n%%EOF\n");
     return file_.commit();
 }
 

@@ -2,7 +2,7 @@
 // picture centred at its print size and kept as a 1-bit grey image, so that a printer gets the
 // very dots of the PNG pages. A PDF of a few images needs only a handful of objects, so it is
 // written directly: for each sheet its image, the drawing that places the image and the sheet;
-// then the page tree, the document's title and the catalogue, and the table of where each
+// then the page tree, the document's title and its root, and the table of where each
 // object starts. The same pictures always give the same bytes.
 #pragma once
 

@@ -14,7 +14,7 @@ std::string pictures(const std::optional<std::string>& folder) {
 }
 
 // The mode and the options that differ from the mode's defaults, in a few words.
-struct Described {
+struct ModeInWords {
     std::string operator()(const WindowOptions& o) const {
         std::string out = "window";
         out += o.scale != 0 ? " scale=" + std::to_string(o.scale) : "";
@@ -47,7 +47,7 @@ TEST(RunModes, EachCommandLineGivesOneModeOrOneReason) {
     const std::string long_argument(100, 'x');
     struct Case {
         std::vector<const char*> arguments;
-        std::string outcome; // as Described gives it, or "refused: " and the reason
+        std::string outcome; // as ModeInWords gives it, or "refused: " and the reason
     };
     const Case cases[] = {
         // The window.
@@ -136,7 +136,7 @@ TEST(RunModes, EachCommandLineGivesOneModeOrOneReason) {
         }
         Message why;
         const std::optional<RunMode> mode = parse_command_line(c.arguments, why);
-        EXPECT_EQ(mode ? std::visit(Described{}, *mode) : "refused: " + why.text(), c.outcome)
+        EXPECT_EQ(mode ? std::visit(ModeInWords{}, *mode) : "refused: " + why.text(), c.outcome)
             << line;
     }
 }
