@@ -26,7 +26,7 @@ Presenter::Presenter()
     runs_.reserve(page_height);
 }
 
-bool Presenter::changed(const Display& display, const Overlay& overlay) const {
+bool Presenter::changed(const Display& display, const Overlay& overlay) {
     return blank_ || !shown_.same(display) || shown_message_ != overlay.message ||
            shown_keys_ != overlay.keys || shown_pointer_visible_ != overlay.pointer_visible ||
            (overlay.pointer_visible && shown_pointer_ != overlay.pointer) ||

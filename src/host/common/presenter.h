@@ -42,7 +42,7 @@ class Presenter {
     Presenter();
 
     // Whether the frame for display and overlay would differ from the last one composed.
-    bool changed(const Display& display, const Overlay& overlay) const;
+    bool changed(const Display& display, const Overlay& overlay);
     // Brings the frame up to date; the runs of rows that changed since the last call, each with
     // the columns that changed in it; every row and column after forget() and on the first call.
     // Empty when nothing changed.
