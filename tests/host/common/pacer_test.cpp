@@ -129,5 +129,72 @@ TEST_F(PacerTest, InputForgivesTheRestOfASliceButNotALongOperation) {
     }
 }
 
+// A pointer moved over a page that waits for a click is drawn at the display's rate, but the
+// machine polls in its long quiet slices; while it acts on the pointer (a button held, a pick
+// following it into a cell) it sees every move within a frame.
+TEST_F(PacerTest, AMovedPointerKeepsTheMachineAwakeOnlyWhereItActsOnThePointer) {
+    class MovingSurface final : public HostSurface {
+      public:
+        explicit MovingSurface(Pacer*& pacer) : pacer_(pacer) {}
+        double elapsed_s() override { return now_s; }
+        // The pointer moves once a display frame, whatever the machine does.
+        void sleep(double seconds) override {
+            now_s += std::min(seconds, 1.0 / 60.0);
+            pacer_->input().move_to({100 + static_cast<int>(now_s * 60.0) % 200, 100});
+        }
+        void take_input() override {}
+        void show(std::span<const std::uint32_t>, std::span<const RowRun>, bool) override {
+            ++frames;
+        }
+        bool ending() override { return false; }
+        double now_s = 0.0;
+        int frames = 0;
+
+      private:
+        Pacer*& pacer_;
+    };
+    struct Case {
+        const char* what;
+        bool button_held;
+        bool followed;
+        bool awake;
+    };
+    const Case cases[] = {
+        {"nothing acts on the pointer", false, false, false},
+        {"a drag", true, false, true},
+        {"a pick following the pointer", false, true, true},
+    };
+    for (const Case& c : cases) {
+        Pacer* pacer = nullptr;
+        MovingSurface moving(pacer);
+        PaceSettings settings;
+        settings.quiet_slice_s = 0.25;
+        Pacer paced(moving, settings);
+        pacer = &paced;
+        paced.input().set_pointer_visible(true);
+        if (c.button_held) {
+            paced.input().press(1, 0.0);
+        }
+        paced.set_pointer_followed(c.followed);
+        // The machine polls the pointer every 2.5 ms of period time; the longest real time
+        // between two of its reads after the first few seconds is how late it may see a move.
+        double last_read_s = 0.0;
+        double longest_s = 0.0;
+        while (moving.now_s < 6.0) {
+            paced.spend(2.5e-3, *display);
+            if (moving.now_s > 3.0) {
+                longest_s = std::max(longest_s, moving.now_s - last_read_s);
+            }
+            last_read_s = moving.now_s;
+        }
+        EXPECT_GT(moving.frames, 6 * 50) << c.what << ": the pointer follows every frame";
+        if (c.awake) {
+            EXPECT_LT(longest_s, 1.5 / 60.0) << c.what;
+        } else {
+            EXPECT_GT(longest_s, 0.2) << c.what;
+        }
+    }
+}
+
 } // namespace
 } // namespace pip
