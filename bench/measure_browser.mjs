@@ -1,11 +1,16 @@
 // CPU of the colouring book in headless Chromium, the browser's side of bench/measure_window.sh:
 // the renderer (the page's script and its canvas) and the GPU process (compositing), each as a
 // share of one core, over PIPPALOO_IDLE_SECONDS (default 10) in each of
-//   - the title's prompt animating the maker's name,
-//   - the chooser loop idle,
+//   - the title's prompt animating the maker's name, alone and with the pointer moving,
+//   - the chooser loop idle, and with the pointer moving over the cells,
+//   - a picture with the pointer moving over it,
 //   - the closing screen blinking,
-// and the same for the browser process for comparison. The figures come from /proc/PID/stat of
-// Chromium's processes, found as descendants of this one and told apart by their --type.
+//   - a bare page whose canvas, as large as ours and in the same place, only redraws a
+//     pointer-sized patch where the pointer moves, idle and with the same moves,
+// and the same for the browser process for comparison. The pointer moves PIPPALOO_MOVES_PER_S
+// times a second (default 60) along one path, each move sent as the mouse's own event. The
+// figures come from /proc/PID/stat of Chromium's processes, found as descendants of this one and
+// told apart by their --type.
 //
 //     node bench/measure_browser.mjs [BUILD_FOLDER]   (default build-web; `make web` builds it)
 //
@@ -21,6 +26,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const {chromium} = createRequire(join(here, '../tests/web/package.json'))('playwright-core');
 const build = resolve(process.argv[2] || join(here, '../build-web'));
 const seconds = Number(process.env.PIPPALOO_IDLE_SECONDS || 10);
+const moves_per_s = Number(process.env.PIPPALOO_MOVES_PER_S || 60);
 // The kernel's clock ticks a second: 100 on every Linux this runs on (getconf CLK_TCK).
 const ticks_per_s = 100;
 
@@ -53,11 +59,14 @@ function descendants() {
       // Chromium rewrites its children's command lines, at times into one blank-separated string.
       const command = readFileSync(`/proc/${entry}/cmdline`, 'utf8').replaceAll('\0', ' ');
       const type = /--type=([\w-]+)/.exec(command);
+      // The browser's own pages (its address bar's popup) have a renderer of their own, which
+      // wakes every half minute whatever the page does: the browser's, not the page's.
+      const browser_ui = command.includes('--top-chrome-webui');
       all.push({
         pid: Number(entry),
         parent: Number(fields[1]),
         ticks: Number(fields[11]) + Number(fields[12]),
-        kind: type ? type[1] : command.includes('chrom') ? 'browser' : 'other',
+        kind: type && !browser_ui ? type[1] : command.includes('chrom') ? 'browser' : 'other',
       });
     } catch {
       // the process ended meanwhile
@@ -78,11 +87,41 @@ function descendants() {
   return all.filter((proc) => ours.has(proc.pid));
 }
 
+// The page's canvas: where it is on the page, in CSS pixels, and how many pixels it holds.
+async function canvas_box(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const {left, top, width, height} = canvas.getBoundingClientRect();
+    return {left, top, width, height, pixels_wide: canvas.width, pixels_high: canvas.height};
+  });
+}
+
+// Moves the mouse moves_per_s times a second for `seconds`, sweeping over the drawing area
+// (page pixels 40-460 across, 50-280 down: over the chooser's cells or a picture, never the
+// palette), each move a mouse event of the browser's own.
+async function move_pointer(page) {
+  const box = await canvas_box(page);
+  const start = Date.now();
+  for (let n = 0; Date.now() - start < seconds * 1000; ++n) {
+    const x = 250 + 210 * Math.sin(n / 97);
+    const y = 165 + 115 * Math.sin(n / 31);
+    await page.mouse.move(box.left + x * box.width / page_width,
+                          box.top + y * box.height / page_height);
+    const next = start + (n + 1) * 1000 / moves_per_s;
+    await new Promise((done) => setTimeout(done, Math.max(0, next - Date.now())));
+  }
+}
+
 // The share of a core each kind of process used over the next `seconds`, by process, so that
-// one that starts or ends meanwhile does not count as all its life.
-async function cpu_over(page) {
+// one that starts or ends meanwhile does not count as all its life; with the pointer moving
+// meanwhile if moving.
+async function cpu_over(page, moving = false) {
   const before = new Map(descendants().map((proc) => [proc.pid, proc.ticks]));
-  await page.waitForTimeout(seconds * 1000);
+  if (moving) {
+    await move_pointer(page);
+  } else {
+    await page.waitForTimeout(seconds * 1000);
+  }
   const used = {renderer: 0, 'gpu-process': 0, browser: 0};
   for (const proc of descendants()) {
     if (!(proc.kind in used) || !before.has(proc.pid)) continue;
@@ -126,6 +165,41 @@ async function click(page, x, y) {
   await page.mouse.up();
 }
 
+// A page that does no more than a page drawing a pointer must: a canvas as large as ours and in
+// the same place, filled once, and on each move the pointer-sized patch it left put back and one
+// drawn where it now is.
+function bare_page(box) {
+  return `<!doctype html>
+<body style="margin:0; background:#000">
+<canvas id="screen" width="${box.pixels_wide}" height="${box.pixels_high}" style="position:absolute;
+  left:${box.left}px; top:${box.top}px; width:${box.width}px; height:${box.height}px"></canvas>
+<script>
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', {alpha: false});
+  context.fillStyle = '#0000aa';
+  context.fillRect(0, 0, canvas.width, canvas.height);
+  // The pointer's 9 x 14 page pixels in the canvas's own.
+  const across = canvas.width / ${page_width};
+  const down = canvas.height / ${page_height};
+  const patch = (r, g, b) => {
+    const image = new ImageData(9 * across, 14 * down);
+    for (let i = 0; i < image.data.length; i += 4) image.data.set([r, g, b, 255], i);
+    return image;
+  };
+  const pointer = patch(255, 255, 255);
+  const background = patch(0, 0, 170);
+  let left_at = null;
+  addEventListener('mousemove', (event) => {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor((event.clientX - box.left) * ${page_width} / box.width) * across;
+    const y = Math.floor((event.clientY - box.top) * ${page_height} / box.height) * down;
+    if (left_at) context.putImageData(background, left_at.x, left_at.y);
+    context.putImageData(pointer, x, y);
+    left_at = {x, y};
+  });
+</script>`;
+}
+
 const server = await serve(build);
 const browser = await chromium.launch({
   executablePath: find_chromium(),
@@ -143,16 +217,35 @@ try {
     return false;
   });
   figures['the title prompt'] = await cpu_over(page);
+  figures['the title, moving'] = await cpu_over(page, true);
 
   await page.mouse.move(100, 700); // over the page, out of the way
   await page.keyboard.press('Space');
   await until('the chooser', async () => (await pixel(page, 516, 70)) === 0xffffff);
   await page.waitForTimeout(2000); // the start-up tune ends and the sound rests
   figures['the chooser idle'] = await cpu_over(page);
+  figures['the chooser, moving'] = await cpu_over(page, true);
 
-  await click(page, 40, 318); // Quit, which the chooser takes at once
+  await click(page, 79, 85); // cell 1: the house
+  // The chooser's red cell frame gives way to the picture.
+  await until('the picture', async () => (await pixel(page, 43, 85)) !== 0xaa0000);
+  await page.waitForTimeout(2000);
+  figures['a picture, moving'] = await cpu_over(page, true);
+
+  await click(page, 40, 318); // Quit, which a picture asks to confirm: YES, in light green
+  await until('the dialog', async () => (await pixel(page, 182, 210)) === 0x55ff55);
+  await click(page, 200, 200);
   await until('the closing screen', async () => (await pixel(page, 241, 43)) === 0xaaaaaa);
   figures['the closing screen'] = await cpu_over(page);
+  const box = await canvas_box(page);
+  await page.close();
+
+  // The bare page, in a tab of its own once ours is closed.
+  const bare = await browser.newPage({viewport: {width: 1024, height: 768}});
+  await bare.setContent(bare_page(box));
+  await bare.waitForTimeout(2000);
+  figures['bare page idle'] = await cpu_over(bare);
+  figures['bare page, moving'] = await cpu_over(bare, true);
 } finally {
   await browser.close();
   server.close();
@@ -160,11 +253,18 @@ try {
 
 const idle = figures['the chooser idle'];
 const idle_total = idle.renderer + idle.gpu;
-console.log(`headless Chromium, 1024x768, ${seconds} s each, % of a core`);
-console.log('                       renderer     GPU   r + GPU  x chooser   browser');
+const bare = figures['bare page, moving'];
+const bare_total = bare.renderer + bare.gpu;
+const ratio = (total, against) => (against > 0 ? (total / against).toFixed(1) : '-');
+console.log(`headless Chromium, 1024x768, ${seconds} s each, the pointer moving ${moves_per_s}` +
+            ' times a second, % of a core');
+console.log('                       renderer     GPU   r + GPU  x chooser  x bare moving' +
+            '   browser');
 for (const [what, cpu] of Object.entries(figures)) {
   const total = cpu.renderer + cpu.gpu;
-  const ratio = idle_total > 0 ? (total / idle_total).toFixed(1) : '-';
-  console.log(`${what.padEnd(20)} ${cpu.renderer.toFixed(2).padStart(9)} ${cpu.gpu.toFixed(2).padStart(7)}` +
-              ` ${total.toFixed(2).padStart(9)} ${ratio.padStart(10)} ${cpu.browser.toFixed(2).padStart(9)}`);
+  const against_bare = what.endsWith('moving') ? ratio(total, bare_total) : '';
+  console.log(`${what.padEnd(20)} ${cpu.renderer.toFixed(2).padStart(9)}` +
+              ` ${cpu.gpu.toFixed(2).padStart(7)} ${total.toFixed(2).padStart(9)}` +
+              ` ${ratio(total, idle_total).padStart(10)} ${against_bare.padStart(14)}` +
+              ` ${cpu.browser.toFixed(2).padStart(9)}`);
 }

@@ -22,6 +22,7 @@ void DeskHost::run(OwnPictureFeed* own, bool kiosk) {
     program->kiosk = kiosk;
     program->on_pass = [this](LoopPass pass) {
         set_saving_allowed(is_main_loop_pass(pass));
+        pacer_.set_pointer_followed(pass == LoopPass::chooser_pick);
         const bool in_picture = pass == LoopPass::picture || pass == LoopPass::arrow_picture;
         if (in_picture != in_picture_) {
             in_picture_ = in_picture;

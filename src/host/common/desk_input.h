@@ -23,6 +23,8 @@ class DeskInput {
     bool move_to(PagePixel pixel);
     void set_limits(int min_x, int max_x, int min_y, int max_y);
 
+    // Whether a button (or the first finger) is down.
+    bool buttons_held() const { return buttons_ != 0; }
     void press(int bits, double now_s);
     void release(int bits, double now_s);
     // A touch: the first finger down is the left button until it lifts; other fingers are not

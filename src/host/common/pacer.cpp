@@ -151,11 +151,14 @@ void Pacer::present_if_due(const Display& display) {
         return;
     }
     const Overlay shown = overlay(now);
-    if (!presenter_.changed(display, shown)) {
+    const FrameChange change = presenter_.change(display, shown);
+    if (change == FrameChange::none) {
         return;
     }
+    if (change == FrameChange::page || input_.buttons_held() || pointer_followed_) {
+        active_s_ = now;
+    }
     const std::span<const RowRun> runs = presenter_.compose(display, shown);
-    active_s_ = now;
     if (!runs.empty()) {
         surface_.show(presenter_.frame(), runs, whole_due_);
         whole_due_ = false;

@@ -13,7 +13,10 @@
 //
 // Frames: at most one a display frame, and only when a viewer would see something new (the
 // picture by content, the pointer, the message, the blink of the text screen); the presenter
-// hands the surface only the rows that changed, and nothing at all when none did.
+// hands the surface only the rows that changed, and nothing at all when none did. A frame that
+// only moves the pointer is not the machine's doing: it keeps the slices short only while the
+// machine acts on the pointer (a button held, a pick following it), so a pointer moved over a
+// page that waits for a click costs its frames and nothing more.
 #pragma once
 
 #include "host/common/desk_input.h"
@@ -87,6 +90,9 @@ class Pacer {
     // Whether the pointer is drawn when the machine shows it: not on a touch screen until a mouse
     // moves.
     void draw_pointer(bool drawn) { pointer_drawn_ = drawn; }
+    // Whether the machine acts on where the pointer is with no button held (a pick following it
+    // into a cell), so that its moves keep the slices short as a drag's do.
+    void set_pointer_followed(bool followed) { pointer_followed_ = followed; }
     // The surface lost what it showed: the next frame goes whole, as soon as it may.
     void forget_shown();
     std::uint64_t frames_presented() const { return frames_presented_; }
@@ -107,6 +113,7 @@ class Pacer {
     std::string message_;
     KeyStrip keys_ = KeyStrip::none;
     bool pointer_drawn_ = true;
+    bool pointer_followed_ = false;
     double message_until_s_ = 0.0;
     bool whole_due_ = true;
 

@@ -26,11 +26,17 @@ Presenter::Presenter()
     runs_.reserve(page_height);
 }
 
-bool Presenter::changed(const Display& display, const Overlay& overlay) const {
-    return blank_ || !shown_.same(display) || shown_message_ != overlay.message ||
-           shown_keys_ != overlay.keys || shown_pointer_visible_ != overlay.pointer_visible ||
-           (overlay.pointer_visible && shown_pointer_ != overlay.pointer) ||
-           (display.mode == ScreenMode::text && shown_blink_ != overlay.blink_on);
+FrameChange Presenter::change(const Display& display, const Overlay& overlay) {
+    if (blank_ || !shown_.same(display) || shown_message_ != overlay.message ||
+        shown_keys_ != overlay.keys ||
+        (display.mode == ScreenMode::text && shown_blink_ != overlay.blink_on)) {
+        return FrameChange::page;
+    }
+    if (shown_pointer_visible_ != overlay.pointer_visible ||
+        (overlay.pointer_visible && shown_pointer_ != overlay.pointer)) {
+        return FrameChange::pointer;
+    }
+    return FrameChange::none;
 }
 
 void Presenter::forget() {

@@ -37,12 +37,21 @@ struct RowRun {
     friend bool operator==(RowRun, RowRun) = default;
 };
 
+// How the frame for a display and overlay differs from the last one composed.
+enum class FrameChange {
+    none,
+    pointer, // the pointer alone moved, came or went
+    page,    // the page itself, its blink, the message or the keys over it
+};
+
 class Presenter {
   public:
     Presenter();
 
-    // Whether the frame for display and overlay would differ from the last one composed.
-    bool changed(const Display& display, const Overlay& overlay) const;
+    FrameChange change(const Display& display, const Overlay& overlay);
+    bool changed(const Display& display, const Overlay& overlay) {
+        return change(display, overlay) != FrameChange::none;
+    }
     // Brings the frame up to date; the runs of rows that changed since the last call, each with
     // the columns that changed in it; every row and column after forget() and on the first call.
     // Empty when nothing changed.

@@ -3,10 +3,21 @@
 #include "host/common/frame.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace pip {
 
-bool ShownPicture::same(const Display& display) const {
+namespace {
+
+// memcmp, unlike an element-wise loop, compares a word at a time in every build, WebAssembly's
+// included: a whole page is 224,000 bytes, compared after every change of the version.
+bool same_bytes(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
+    return std::memcmp(a, b, count) == 0;
+}
+
+} // namespace
+
+bool ShownPicture::same(const Display& display) {
     if (!version_) {
         return false;
     }
@@ -16,13 +27,19 @@ bool ShownPicture::same(const Display& display) const {
     if (display.mode != mode_ || display.palette != palette_) {
         return false;
     }
-    if (display.mode == ScreenMode::graphics) {
-        return display.pages[0] == *page_;
+    const bool same_picture =
+        display.mode == ScreenMode::graphics
+            ? same_bytes(display.pages[0].data(), page_->data(), page_->size())
+            : std::equal(display.text.begin(), display.text.end(), text_.begin(),
+                         [](const TextCell& a, const TextCell& b) {
+                             return a.code == b.code && a.attribute == b.attribute;
+                         });
+    if (same_picture) {
+        // The loops rewrite the same text on every pass: until the next change the version is
+        // enough.
+        version_ = display.version;
     }
-    return std::equal(display.text.begin(), display.text.end(), text_.begin(),
-                      [](const TextCell& a, const TextCell& b) {
-                          return a.code == b.code && a.attribute == b.attribute;
-                      });
+    return same_picture;
 }
 
 void ShownPicture::mark_changed_rows(const Display& display, std::span<bool> rows) const {
@@ -35,11 +52,10 @@ void ShownPicture::mark_changed_rows(const Display& display, std::span<bool> row
         return;
     }
     if (display.mode == ScreenMode::graphics) {
-        const auto row_bytes = static_cast<std::ptrdiff_t>(page_width);
         for (std::size_t y = 0; y < height; ++y) {
-            const auto shown = page_->begin() + static_cast<std::ptrdiff_t>(y) * row_bytes;
-            const auto now = display.pages[0].begin() + static_cast<std::ptrdiff_t>(y) * row_bytes;
-            rows[y] = rows[y] || !std::equal(now, now + row_bytes, shown);
+            const std::size_t first = y * page_width;
+            rows[y] = rows[y] || !same_bytes(display.pages[0].data() + first, page_->data() + first,
+                                             page_width);
         }
         return;
     }

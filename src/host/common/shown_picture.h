@@ -13,8 +13,9 @@ namespace pip {
 
 class ShownPicture {
   public:
-    // Whether display shows what was last remembered (the pointer and the blink aside).
-    bool same(const Display& display) const;
+    // Whether display shows what was last remembered (the pointer and the blink aside). A new
+    // version found to show the same is remembered as such.
+    bool same(const Display& display);
     // Marks in rows (one flag a page row) the rows where display differs from what was last
     // remembered, the blink aside; every row when nothing is remembered or the mode or palette
     // changed.

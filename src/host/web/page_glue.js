@@ -205,7 +205,9 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       };
       PipPage.wake = wake;
-      timer = setTimeout(wake, ms);
+      // setTimeout drops the fraction of a millisecond: rounded down, every sleep would end
+      // early and be slept again for nothing.
+      timer = setTimeout(wake, Math.ceil(ms));
     });
   },
 

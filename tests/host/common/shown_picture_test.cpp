@@ -1,6 +1,8 @@
 // What a host last showed: a frame is due only when the picture itself changed.
 #include "host/common/shown_picture.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,7 +35,24 @@ TEST(ShownPicture, OnlyAChangeAViewerCouldSeeCounts) {
         c.change(*display);
         ++display->version;
         EXPECT_EQ(shown.same(*display), c.same) << c.what;
+        EXPECT_EQ(shown.same(*display), c.same) << c.what << ", asked again";
     }
+}
+
+TEST(ShownPicture, AChangeAfterARewriteOfTheSamePixelsIsSeen) {
+    const auto display = std::make_unique<Display>();
+    ShownPicture shown;
+    shown.remember(*display);
+    ++display->version; // the countdown box written again as it was
+    ASSERT_TRUE(shown.same(*display));
+
+    display->pages[0][320 + 175 * 640] = 12;
+    ++display->version;
+    EXPECT_FALSE(shown.same(*display));
+    std::array<bool, page_height> rows{};
+    shown.mark_changed_rows(*display, rows);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), true), 1);
+    EXPECT_TRUE(rows[175]);
 }
 
 TEST(ShownPicture, TheTextScreenIsComparedInTextMode) {
