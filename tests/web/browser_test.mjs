@@ -258,6 +258,10 @@ test('a touch on a swatch chooses its fill', async () => {
 
 test('a click fills the region under the pointer up to its outline, and nothing else', async () => {
   const fill_at = {x: 180, y: 230}; // the wall of the house
+  // The page as it stands, the pointer drawn where it is parked after the touch before.
+  await move_to(parking.x, parking.y);
+  await until('the pointer parked', async () => (await pixel(parking.x + 1, parking.y + 2)) === colour.white);
+  await settled(0, 0, page_width - 1, page_height - 1);
   const before = await read_pixels();
   const region = region_from(before, fill_at.x, fill_at.y);
   assert.ok(region.size > 100, `a region of ${region.size} pixels`);
