@@ -514,6 +514,13 @@ test('on a phone the countdown, arrow drawing and the light show go by taps alon
   await tap_key(' ');
   await until('the show ended', async () => (await keys_shown()) === 'none');
   await until('the screen back', async () => (await read_pixels(8, 8, 15, 15)).includes(0x00aaaa));
+
+  // A tap on a key beside the page makes mouse events of the browser's own, which are no mouse:
+  // a touch on the page still draws no pointer where the finger was.
+  await touch(parking.x, parking.y);
+  await page.waitForTimeout(300);
+  assert.deepEqual(await read_pixels(parking.x, parking.y, parking.x + 4, parking.y + 8),
+                   Array(45).fill(colour.blue), 'no pointer on a touch-only phone');
   assert.deepEqual(page_errors, []);
 });
 
@@ -595,7 +602,6 @@ test('on the phone, Add a picture puts a PNG and a JPEG on page three, and one f
   await settled(16, 32, 495, 295);
   // Light green is still the crayon taken above. A tap that comes while the page is still busy
   // drawing is not kept (as on the period machine), so the child taps again.
-  // The fill is read up and to the left of the tap, clear of the pointer drawn from there.
   await until('the fill', async () => {
     await touch(150, 165); // the frame's left half
     await page.waitForTimeout(300);

@@ -49,6 +49,7 @@ void pip_page_ended();
 // which the bar always has, show none).
 void pip_page_keys(int strip);
 
-// Whether the page has a fine pointer (a mouse), so that the pointer is drawn from the start.
-int pip_page_fine_pointer();
+// Whether the page has a mouse: a fine pointer from the start, or a mouse or a pen moved or
+// pressed since (a tap is neither, nor the mouse events a browser makes up from it).
+int pip_page_has_mouse();
 }

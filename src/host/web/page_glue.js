@@ -28,6 +28,8 @@ mergeInto(LibraryManager.library, {
     // The on-screen key strips by KeyStrip's number; Undo has the bar's button.
     strips: ['', 'digits', 'arrows', 'space', ''],
     started: false,
+    // Whether a mouse is at the page, so that the pointer is drawn (pip_page_open).
+    mouse: false,
 
     // The bar's words for what the page is doing now.
     say: function() {
@@ -145,6 +147,22 @@ mergeInto(LibraryManager.library, {
     p.soundEvents.forEach(function(type) {
       window.addEventListener(type, p.startSound, true);
     });
+    // A mouse or a pen is known by its pointer events: the mouse events a browser makes up after
+    // a tap on a button beside the canvas are no mouse.
+    p.mouse = matchMedia('(pointer: fine)').matches;
+    var pointerTypes = ['pointerdown', 'pointermove'];
+    var watchForMouse = function(e) {
+      if (e.pointerType === 'touch') return;
+      p.mouse = true;
+      pointerTypes.forEach(function(type) {
+        window.removeEventListener(type, watchForMouse, true);
+      });
+    };
+    if (!p.mouse) {
+      pointerTypes.forEach(function(type) {
+        window.addEventListener(type, watchForMouse, true);
+      });
+    }
   },
 
   pip_page_stage__deps: ['$PipPage'],
@@ -296,7 +314,8 @@ mergeInto(LibraryManager.library, {
     PipPage.say();
   },
 
-  pip_page_fine_pointer: function() {
-    return matchMedia('(pointer: fine)').matches ? 1 : 0;
+  pip_page_has_mouse__deps: ['$PipPage'],
+  pip_page_has_mouse: function() {
+    return PipPage.mouse ? 1 : 0;
   },
 });

@@ -69,7 +69,7 @@ class WebHost final : public DeskHost {
     void update_layout();
 
   public:
-    // A mouse moved over the page: from now on the pointer is drawn.
+    // A mouse event came: once the page knows it for a mouse's, the pointer is drawn from then on.
     void mouse_seen();
     // One of the page's key buttons, as its click callback knows it.
     struct KeyButton {
