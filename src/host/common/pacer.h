@@ -90,6 +90,7 @@ class Pacer {
     // Whether the pointer is drawn when the machine shows it: not on a touch screen until a mouse
     // moves.
     void draw_pointer(bool drawn) { pointer_drawn_ = drawn; }
+    bool pointer_drawn() const { return pointer_drawn_; }
     // Whether the machine acts on where the pointer is with no button held (a pick following it
     // into a cell), so that its moves keep the slices short as a drag's do.
     void set_pointer_followed(bool followed) { pointer_followed_ = followed; }

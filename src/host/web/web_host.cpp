@@ -164,8 +164,7 @@ WebHost::WebHost() : DeskHost(page_pace), canvas_(static_cast<std::size_t>(page_
         emscripten_set_click_callback(key_button_ids_[i].c_str(), &key_buttons_[i], EM_FALSE,
                                       on_key_button);
     }
-    pointer_drawn_ = pip_page_has_mouse() != 0;
-    pacer().draw_pointer(pointer_drawn_);
+    pacer().draw_pointer(pip_page_has_mouse() != 0);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, on_resize);
     emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, self, EM_FALSE,
                                              on_fullscreen);
@@ -215,8 +214,7 @@ void WebHost::offer_keys(KeyStrip keys) {
 }
 
 void WebHost::mouse_seen() {
-    if (!pointer_drawn_ && pip_page_has_mouse() != 0) {
-        pointer_drawn_ = true;
+    if (!pacer().pointer_drawn() && pip_page_has_mouse() != 0) {
         pacer().draw_pointer(true);
     }
 }

@@ -80,7 +80,6 @@ class WebHost final : public DeskHost {
   private:
     std::vector<KeyButton> key_buttons_;
     std::vector<std::string> key_button_ids_;
-    bool pointer_drawn_ = false;
 
     // Where the page sits on the browser's page, in its CSS pixels.
     Viewport view_{};
